@@ -1,0 +1,32 @@
+# Thin wrapper over the CMake build. `make run` and `make test` are the README's two commands.
+JOBS ?= $(shell nproc)
+BUILD := build/linux
+ASAN_BUILD := build/asan
+
+.PHONY: all deps build run test unit-tests asan-tests clean
+
+all: build
+
+deps:
+	scripts/install-deps
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/src/cli/pitboard examples/gtr_race.txt -o out/gtr_race.html
+
+unit-tests: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+asan-tests:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPITBOARD_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+test: deps unit-tests asan-tests
+
+clean:
+	rm -rf build out

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pitboard {
+
+// Message box types and answers; the values are the Win32 ones, so the dialog
+// passes them straight through.
+inline constexpr unsigned BOX_OK = 0x0;
+inline constexpr unsigned BOX_OK_CANCEL = 0x1;
+inline constexpr unsigned BOX_ICON_STOP = 0x10;
+inline constexpr unsigned BOX_ICON_QUESTION = 0x20;
+inline constexpr int ANSWER_OK = 1;
+inline constexpr int ANSWER_CANCEL = 2;
+
+// What a conversion asks and shows the user. The dialog, the command line and the
+// tests each answer it their own way.
+class ConversionHost {
+ public:
+  virtual ~ConversionHost() = default;
+
+  // Shows `text` and returns the button pressed (ANSWER_OK, ANSWER_CANCEL).
+  virtual int MessageBox(const std::wstring& text, const std::wstring& caption,
+                         unsigned type) = 0;
+  // The open-file chooser. True with the chosen path in `path`.
+  virtual bool SelectOpenFile(const std::wstring& title, std::wstring& path) = 0;
+  // The save-file chooser: `path` holds the proposed name on entry, the chosen one
+  // on return.
+  virtual bool SelectSaveFile(std::wstring& path) = 0;
+  // Stores the finished page at the chosen path.
+  virtual bool SavePage(const std::wstring& path, std::string_view page);
+};
+
+}  // namespace pitboard

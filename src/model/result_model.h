@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace pitboard {
+
+inline constexpr int SLOT_CAPACITY = 50;
+inline constexpr int LAP_CELLS = 256;
+inline constexpr int LAP_CELL_SIZE = 9;  // a nine-byte time fills its cell, no end mark
+inline constexpr int TEXT_SIZE = 128;
+inline constexpr int RACE_TIME_SIZE = 16;
+inline constexpr int BEST_LAP_SIZE = 12;
+inline constexpr int32_t NO_REASON = 255;
+
+// Texts are zero-terminated bytes of the log, kept as read (line end included).
+struct SessionHeader {
+  char gameName[TEXT_SIZE];
+  char gameVersion[TEXT_SIZE];
+  char sessionDate[TEXT_SIZE];
+  char trackName[TEXT_SIZE];
+  int32_t maxLaps;
+};
+
+struct SlotRecord {
+  int32_t slotId;
+  char driverName[TEXT_SIZE];
+  char vehicleName[TEXT_SIZE];
+  char qualTime[TEXT_SIZE];
+  int32_t entryOrder;
+  int32_t lapsCompleted;
+  char raceTime[RACE_TIME_SIZE];
+  int32_t reasonCode;
+  char lapTimes[LAP_CELLS][LAP_CELL_SIZE];
+  char bestLap[BEST_LAP_SIZE];
+  int32_t bestLapNumber;
+};
+
+struct SlotTable {
+  SlotRecord records[SLOT_CAPACITY];
+  int32_t slotCount;
+};
+
+struct ResultModel {
+  SessionHeader header;
+  SlotTable slots;
+};
+
+// Gives record `index` every start value but its slotId; entryOrder becomes `index`.
+void StartRecord(SlotTable& table, int index);
+
+// Exchanges the whole records at `i` and `j`.
+void SwapSlots(SlotTable& table, int i, int j);
+
+// The four texts empty, maxLaps 0.
+void EmptyHeader(SessionHeader& header);
+
+// The text held by a field: its bytes up to the end mark, or the whole field.
+template <std::size_t N>
+std::string_view FieldText(const char (&field)[N]) {
+  std::size_t length = 0;
+  while (length < N && field[length] != '\0') ++length;
+  return std::string_view(field, length);
+}
+
+// Stores `value` cut to the field: N - 1 bytes and an end mark.
+template <std::size_t N>
+void StoreText(char (&field)[N], std::string_view value) {
+  const std::size_t length = value.size() < N - 1 ? value.size() : N - 1;
+  value.copy(field, length);
+  field[length] = '\0';
+}
+
+// Lap cell `index` (0 to LAP_CELLS - 1): at most nine bytes.
+std::string_view LapCell(const SlotRecord& record, int index);
+// Stores `value` cut to nine bytes; a shorter text gets an end mark inside the cell.
+void StoreLapCell(SlotRecord& record, int index, std::string_view value);
+
+}  // namespace pitboard
