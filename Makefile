@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc)
 BUILD := build/linux
 ASAN_BUILD := build/asan
 
-.PHONY: all deps build run test unit-tests asan-tests clean
+.PHONY: all deps build run test unit-tests asan-tests windows windows-e2e browser-test clean
+WINDOWS_BUILD := build/windows
 
 all: build
 
@@ -27,6 +28,19 @@ asan-tests:
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 test: deps unit-tests asan-tests
+
+# Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
+windows:
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The dialog under Wine in an Xvfb display, driven by xdotool.
+windows-e2e: windows build
+	tests/windows/run
+
+# The example pages in headless Chromium.
+browser-test: build
+	tests/browser/run
 
 clean:
 	rm -rf build out
