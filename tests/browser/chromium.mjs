@@ -1,0 +1,51 @@
+// Shared by the page checks and the screenshots: converting a log with the
+// pitboard command line, and Debian's Chromium started headless.
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const REPO = fileURLToPath(new URL('../..', import.meta.url));
+
+// The command line under test; PITBOARD_CLI points at another build of it.
+const PITBOARD_CLI =
+  process.env.PITBOARD_CLI || path.join(REPO, 'build/linux/src/cli/pitboard');
+
+// Debian's browser, never one downloaded by a test tool.
+const CHROMIUM = '/usr/bin/chromium';
+
+// Without these, Chromium running as root on a machine without internet
+// keeps trying to reach its services and can hang at start.
+const CHROMIUM_ARGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// Writes the results page of `log` (relative to the repository) to `page`.
+export function convertLog(log, page) {
+  execFileSync(PITBOARD_CLI, [path.join(REPO, log), '-o', page], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+    timeout: 60_000,
+  });
+  return page;
+}
+
+// Playwright starts the browser with a fresh, temporary user data directory.
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    chromiumSandbox: false,
+    args: CHROMIUM_ARGS,
+    timeout: 60_000,
+  });
+}
+
+export function fileUrl(file) {
+  return pathToFileURL(file).href;
+}
