@@ -18,7 +18,7 @@ struct ReadResult {
 };
 
 // Reads the result log at `path` into `model`. When the file can't be opened,
-// nothing changes and `opened` is false.
+// nothing changes and `opened` is false. The file is read in chunks, never whole.
 ReadResult ReadResultLog(const std::wstring& path, ResultModel& model);
 
 // The same reading over the bytes of a log, as the file would hold them.
@@ -26,7 +26,8 @@ ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model);
 
 enum class Acceptance { Accepted, NotResultLog, NoDriverTimes, TooManyDrivers };
 
-// The acceptance rule, applied after an opened reading.
+// The acceptance rule, applied after an opened reading. A log with more drivers
+// than the table holds is rejected only once it passed the two other tests.
 Acceptance CheckAcceptance(const ReadResult& result, const SlotTable& table);
 
 }  // namespace pitboard

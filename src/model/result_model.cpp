@@ -18,13 +18,9 @@ void StartRecord(SlotTable& table, int index) {
   StoreText(record.bestLap, "--");
 }
 
-void SwapSlots(SlotTable& table, int i, int j) {
-  std::swap(table.records[i], table.records[j]);
-}
+void SwapSlots(SlotTable& table, int i, int j) { std::swap(table.records[i], table.records[j]); }
 
-void EmptyHeader(SessionHeader& header) {
-  header = SessionHeader{};
-}
+void EmptyHeader(SessionHeader& header) { header = SessionHeader{}; }
 
 std::string_view LapCell(const SlotRecord& record, int index) {
   return FieldText(record.lapTimes[index]);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pitboard {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+enum class FileMode { ReadBytes, WriteBytes };
+
+// Opens the file at the wide `path` in binary mode; null when it can't be opened.
+// Windows opens the wide path itself; elsewhere it is converted with WideToUtf8.
+FilePtr OpenFile(const std::wstring& path, FileMode mode);
+
+// Wide text to UTF-8. Code points U+DC80 to U+DCFF stand for the single bytes
+// 0x80 to 0xFF that Utf8ToWide could not decode, and become those bytes again.
+std::string WideToUtf8(std::wstring_view text);
+
+// UTF-8 to wide text. Each byte of an invalid sequence (overlong, a surrogate,
+// beyond U+10FFFF, cut short) becomes U+DC00 plus the byte, so that any byte
+// string, such as a Linux file name, comes back unchanged from WideToUtf8.
+std::wstring Utf8ToWide(std::string_view text);
+
+}  // namespace pitboard

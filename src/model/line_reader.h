@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+namespace pitboard {
+
+// Reads a log in pieces, exactly as a 128-byte fgets reads a text-mode file on
+// Windows: CR LF reads as one "\n" (a lone CR stays a byte), a piece holds at
+// most PIECE_SIZE bytes, and only the last piece of a line ends with "\n". A NUL
+// byte ends a piece's text, as it ends a C string: the piece is consumed whole,
+// but the caller sees only the bytes before the NUL.
+class LineReader {
+ public:
+  static constexpr std::size_t PIECE_SIZE = 127;
+  static constexpr std::size_t CHUNK_SIZE = 64 * 1024;
+
+  // Reads the bytes of a log held in memory; they must outlive the reader.
+  explicit LineReader(std::string_view bytes);
+  // Reads an open file in chunks of CHUNK_SIZE, from where it stands. The file
+  // is not closed by the reader. A read error ends the reading like the end.
+  explicit LineReader(std::FILE* file);
+
+  // The next piece, valid until the next call; false at the end.
+  bool Next(std::string_view& piece);
+
+ private:
+  // Makes bytes available at `pos_`; false when there are no more.
+  bool Refill();
+
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> chunk_;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  char piece_[PIECE_SIZE + 1];
+};
+
+}  // namespace pitboard

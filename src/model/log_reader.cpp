@@ -1,0 +1,206 @@
+#include "model/log_reader.h"
+
+#include <limits>
+#include <optional>
+
+#include "model/fields.h"
+#include "model/file_path.h"
+#include "model/line_reader.h"
+#include "timing/compare_times.h"
+
+namespace pitboard {
+namespace {
+
+constexpr int NO_RECORD = -1;
+
+bool Contains(std::string_view line, std::string_view key) {
+  return line.find(key) != std::string_view::npos;
+}
+
+// A value that is missing altogether reads as the empty text.
+std::string_view TextOr(const std::optional<std::string_view>& field) {
+  return field ? *field : std::string_view();
+}
+
+int32_t NumberOr(const std::optional<std::string_view>& field) {
+  return field ? ReadNumber(*field) : 0;
+}
+
+class ResultLogReader {
+ public:
+  explicit ResultLogReader(ResultModel& model) : model_(model) {}
+
+  ReadResult Read(LineReader& lines) {
+    result_.opened = true;
+    model_.slots.slotCount = 0;
+    std::string_view line;
+    while (lines.Next(line)) HandleLine(line);
+    return result_;
+  }
+
+ private:
+  SessionHeader& Header() { return model_.header; }
+  SlotTable& Table() { return model_.slots; }
+  SlotRecord* Current() {
+    return currentSlot_ == NO_RECORD ? nullptr : &Table().records[currentSlot_];
+  }
+
+  void HandleLine(std::string_view line) {
+    switch (result_.state) {
+      case ReaderState::SeekHeader:
+        if (Contains(line, "[Header]")) {
+          EmptyHeader(Header());
+          result_.state = ReaderState::InHeader;
+        }
+        break;
+      case ReaderState::InHeader:
+        HandleHeaderLine(line);
+        break;
+      case ReaderState::InSlots:
+        HandleSlotLine(line);
+        break;
+      case ReaderState::Ended:
+        break;
+    }
+  }
+
+  void HandleHeaderLine(std::string_view line) {
+    if (Contains(line, "Game=")) {
+      StoreText(Header().gameName, TextOr(NthField(line, 2, "=")));
+    } else if (Contains(line, "Version=")) {
+      StoreText(Header().gameVersion, TextOr(NthField(line, 2, "=")));
+    } else if (Contains(line, "TimeString=")) {
+      const std::string_view value = TextOr(NthField(line, 2, "="));
+      StoreText(Header().sessionDate, TextOr(NthField(value, 1, " ")));
+    } else if (Contains(line, "Scene=")) {
+      StoreText(Header().trackName, TrackName(line));
+      Table().slotCount = 0;
+      result_.state = ReaderState::InSlots;
+    }
+  }
+
+  // The scene file's name up to its first "."; a scene without any backslash
+  // is taken whole from behind the "=".
+  static std::string_view TrackName(std::string_view line) {
+    const LastField last = FindLastField(line, "\\");
+    const std::string_view scene = last.count >= 2 ? last.text : TextOr(NthField(line, 2, "="));
+    return TextOr(NthField(scene, 1, "."));
+  }
+
+  void HandleSlotLine(std::string_view line) {
+    if (Contains(line, "[Slot")) {
+      StartDriverSection(line);
+      return;
+    }
+    if (skipSection_) {
+      if (Contains(line, "[END]")) result_.state = ReaderState::Ended;
+      return;
+    }
+    SlotRecord* record = Current();
+    if (Contains(line, "Driver=")) {
+      if (record) StoreText(record->driverName, TextOr(NthField(line, 2, "=")));
+    } else if (Contains(line, "Vehicle=")) {
+      if (record) StoreText(record->vehicleName, TextOr(NthField(line, 2, "=")));
+    } else if (Contains(line, "QualTime=")) {
+      if (record) StoreText(record->qualTime, TextOr(NthField(line, 2, "=")));
+      result_.qualTimeSeen = true;
+    } else if (Contains(line, "Laps=")) {
+      HandleLaps(line, record);
+    } else if (Contains(line, "BestLap=")) {
+      // A best lap of the log's own; the reader keeps its own from the laps.
+    } else if (Contains(line, "Lap=")) {
+      if (record) HandleLap(line, *record);
+    } else if (Contains(line, "RaceTime=")) {
+      if (record) StoreText(record->raceTime, TextOr(NthField(line, 2, "=")));
+    } else if (Contains(line, "Reason=")) {
+      if (record) record->reasonCode = NumberOr(NthField(line, 1, "Reason="));
+    } else if (Contains(line, "[END]")) {
+      result_.state = ReaderState::Ended;
+    }
+  }
+
+  void StartDriverSection(std::string_view line) {
+    FieldSplitter splitter(line);
+    splitter.Next("t");
+    const int32_t slotId = NumberOr(splitter.Next("]"));
+    skipSection_ = false;
+
+    SlotTable& table = Table();
+    for (int j = 0; j < table.slotCount; ++j) {
+      if (table.records[j].slotId != slotId) continue;
+      if (table.records[j].lapsCompleted != 0) {
+        // A repetition of a driver who has laps: the earlier section wins.
+        skipSection_ = true;
+      } else {
+        // The later section takes the place of the earlier one, which kept no
+        // laps; both carry the same slot number, so restarting it is enough.
+        currentSlot_ = j;
+        StartRecord(table, j);
+      }
+      return;
+    }
+    if (table.slotCount == SLOT_CAPACITY) {
+      result_.tooManyDrivers = true;
+      skipSection_ = true;
+      return;
+    }
+    currentSlot_ = table.slotCount++;
+    table.records[currentSlot_].slotId = slotId;
+    StartRecord(table, currentSlot_);
+  }
+
+  void HandleLaps(std::string_view line, SlotRecord* record) {
+    FieldSplitter splitter(line);
+    splitter.Next("=");
+    const int32_t laps = NumberOr(splitter.Next("]"));
+    if (record) record->lapsCompleted = laps;
+    if (laps > Header().maxLaps) Header().maxLaps = laps;
+  }
+
+  // "Lap=(n, x, time)": the time goes to cell n and may become the best lap.
+  static void HandleLap(std::string_view line, SlotRecord& record) {
+    FieldSplitter splitter(line);
+    const auto key = splitter.Next("(");
+    const auto index = splitter.Next(",");
+    const auto unused = splitter.Next(",");
+    const auto time = splitter.Next(")");
+    if (!key || !index || !unused || !time) return;
+    const int32_t lap = ReadNumber(*index);
+    if (lap < 0) return;
+    if (lap < LAP_CELLS) StoreLapCell(record, lap, *time);
+    if (CompareTimes(FieldText(record.bestLap), *time) == -1) {
+      StoreText(record.bestLap, *time);
+      record.bestLapNumber = lap == std::numeric_limits<int32_t>::max() ? lap : lap + 1;
+    }
+  }
+
+  ResultModel& model_;
+  ReadResult result_;
+  int currentSlot_ = NO_RECORD;
+  // Set while the lines of a repeated section, or of one the table has no room
+  // for, are passed over.
+  bool skipSection_ = false;
+};
+
+}  // namespace
+
+ReadResult ReadResultLog(const std::wstring& path, ResultModel& model) {
+  const FilePtr file = OpenFile(path, FileMode::ReadBytes);
+  if (!file) return ReadResult{};
+  LineReader lines(file.get());
+  return ResultLogReader(model).Read(lines);
+}
+
+ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model) {
+  LineReader lines(bytes);
+  return ResultLogReader(model).Read(lines);
+}
+
+Acceptance CheckAcceptance(const ReadResult& result, const SlotTable& table) {
+  if (result.state != ReaderState::Ended) return Acceptance::NotResultLog;
+  if (table.slotCount == 0) return Acceptance::NoDriverTimes;
+  if (result.tooManyDrivers) return Acceptance::TooManyDrivers;
+  return Acceptance::Accepted;
+}
+
+}  // namespace pitboard
