@@ -1,22 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pitboard {
 
-// Builds the page in memory. Every "\n" goes out as CR LF, on every platform.
+// Builds the page in memory. Every "\n" goes out as CR LF, on every platform, so
+// one log gives the same bytes everywhere.
 class PageWriter {
  public:
   PageWriter();
 
+  // Makes room for a page of about `bytes`, so a large page is built without
+  // repeated growth.
+  void Reserve(std::size_t bytes);
+
   // Our own markup, byte for byte apart from the line ends.
   void Put(std::string_view markup);
-  // A text taken from a log: "&", "<", ">" and '"' escaped, all other bytes kept.
+  // A text taken from a log: "&", "<", ">" and '"' escaped, its line ends written
+  // as CR LF, all other bytes kept.
   void PutText(std::string_view logText);
   // A decimal integer, as "%d" writes it.
-  void PutNumber(int32_t value);
+  void PutNumber(int64_t value);
   // A decimal integer of at least two digits, as "%02d" writes it.
   void PutTwoDigits(int32_t value);
 

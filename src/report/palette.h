@@ -14,7 +14,13 @@ struct Palette {
   const char* bestLapColor;
 };
 
-// GTR colours when the game names "GTR", GT Legends colours otherwise.
+enum class Game { Gtr, GtLegends, Unknown };
+
+// GTR when `gameName` contains "GTR" (tested first), GT Legends when it contains
+// "GT Legends", Unknown otherwise.
+Game RecognizeGame(std::string_view gameName);
+
+// The GTR colours for GTR, the GT Legends colours for every other game.
 Palette SelectPalette(std::string_view gameName);
 
 }  // namespace pitboard

@@ -1,0 +1,105 @@
+#include "report/page_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "model/result_model.h"
+#include "report/results_page.h"
+#include "report/table_markup.h"
+#include "timing/read_number.h"
+
+namespace pitboard {
+
+namespace {
+
+constexpr int DATE_PIECES = 3;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Whether `piece` starts with a decimal integer: blanks, an optional sign, a digit.
+bool StartsWithNumber(std::string_view piece) {
+  std::size_t i = 0;
+  while (i < piece.size() && IsBlank(piece[i])) ++i;
+  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
+  return i < piece.size() && piece[i] >= '0' && piece[i] <= '9';
+}
+
+// The first three non-empty pieces of `date` between "/" separators, read as
+// integers; nothing when there are fewer or one doesn't start with a number.
+std::optional<std::array<int32_t, DATE_PIECES>> DateValues(std::string_view date) {
+  std::array<int32_t, DATE_PIECES> values{};
+  int count = 0;
+  while (count < DATE_PIECES) {
+    const std::size_t start = date.find_first_not_of('/');
+    if (start == std::string_view::npos) return std::nullopt;
+    date.remove_prefix(start);
+    const std::size_t end = std::min(date.find('/'), date.size());
+    const std::string_view piece = date.substr(0, end);
+    if (!StartsWithNumber(piece)) return std::nullopt;
+    values[count++] = ReadNumber(piece);
+    date.remove_prefix(end);
+  }
+  return values;
+}
+
+}  // namespace
+
+void WriteDateLine(PageWriter& page, std::string_view sessionDate) {
+  page.Put("\tDate: ");
+  if (const auto values = DateValues(sessionDate)) {
+    page.PutTwoDigits((*values)[1]);
+    page.Put("/");
+    page.PutTwoDigits((*values)[2]);
+    page.Put("/");
+    page.PutTwoDigits((*values)[0] % 100);
+  } else {
+    page.PutText(sessionDate);
+  }
+  page.Put("\n");
+}
+
+void WritePageHead(PageWriter& page, const Palette& palette, const SessionHeader& header) {
+  page.Put(
+      "<HTML>\n"
+      "<HEAD>\n"
+      "</HEAD>\n"
+      "<TITLE>Race Standings</TITLE>\n"
+      "<STYLE type=\"text/css\">\n"
+      "\tBODY {text-align: left}\n"
+      "</STYLE>\n"
+      "<BODY style=\"background : #");
+  page.Put(palette.pageBackground);
+  page.Put("\">\n<H1 style=\"color : #");
+  page.Put(palette.headingColor);
+  page.Put("\">\n");
+  switch (RecognizeGame(FieldText(header.gameName))) {
+    case Game::Gtr:
+      page.Put("\tGTR EXPORTED STANDINGS\n");
+      break;
+    case Game::GtLegends:
+      page.Put("\tGT Legend EXPORTED STANDINGS\n");
+      break;
+    case Game::Unknown:
+      break;
+  }
+  page.Put("</H1>\n");
+  TableMarkup markup(page, palette);
+  markup.HeadingOpening();
+  page.Put("\tTrack: ");
+  page.PutText(FieldText(header.trackName));
+  page.Put("\n");
+  markup.HeadingClosing();
+  markup.HeadingOpening();
+  WriteDateLine(page, FieldText(header.sessionDate));
+  markup.HeadingClosing();
+  page.Put("<BR>\n");
+  markup.Heading("\tSession: Qualifying\n");
+}
+
+void WritePageEnd(PageWriter& page) { page.Put("</BODY>\n</HTML>\n"); }
+
+}  // namespace pitboard

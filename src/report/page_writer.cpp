@@ -1,0 +1,75 @@
+#include "report/page_writer.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace pitboard {
+
+namespace {
+
+constexpr std::size_t START_CAPACITY = 16 * 1024;
+constexpr std::string_view LINE_END = "\r\n";
+
+// The replacement of a byte that a log text can't carry into the page as it is,
+// or an empty view when the byte is kept.
+std::string_view Replacement(char byte) {
+  switch (byte) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\n':
+      return LINE_END;
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+PageWriter::PageWriter() { page_.reserve(START_CAPACITY); }
+
+void PageWriter::Reserve(std::size_t bytes) { page_.reserve(bytes); }
+
+void PageWriter::Put(std::string_view markup) {
+  while (!markup.empty()) {
+    const void* found = std::memchr(markup.data(), '\n', markup.size());
+    if (found == nullptr) {
+      page_.append(markup);
+      return;
+    }
+    const std::size_t length = static_cast<const char*>(found) - markup.data();
+    page_.append(markup.data(), length);
+    page_.append(LINE_END);
+    markup.remove_prefix(length + 1);
+  }
+}
+
+void PageWriter::PutText(std::string_view logText) {
+  std::size_t kept = 0;  // start of the run of bytes not yet appended
+  for (std::size_t i = 0; i < logText.size(); ++i) {
+    const std::string_view replacement = Replacement(logText[i]);
+    if (replacement.empty()) continue;
+    page_.append(logText.data() + kept, i - kept);
+    page_.append(replacement);
+    kept = i + 1;
+  }
+  page_.append(logText.data() + kept, logText.size() - kept);
+}
+
+void PageWriter::PutNumber(int64_t value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  page_.append(digits, result.ptr);
+}
+
+void PageWriter::PutTwoDigits(int32_t value) {
+  if (value >= 0 && value < 10) page_.push_back('0');
+  PutNumber(value);
+}
+
+}  // namespace pitboard

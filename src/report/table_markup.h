@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "report/page_writer.h"
+#include "report/palette.h"
+
+namespace pitboard {
+
+// The markup that every section of the page shares, in the page's colours.
+// Text lines passed as `textLine` are our own markup; names and times taken
+// from a log go through the cells that escape them.
+class TableMarkup {
+ public:
+  TableMarkup(PageWriter& page, const Palette& palette) : page_(page), palette_(palette) {}
+
+  // "<H3 style=...>" in the heading colour, and "</H3>".
+  void HeadingOpening();
+  void HeadingClosing();
+  // A whole heading around one text line.
+  void Heading(std::string_view textLine);
+
+  // "<TABLE border=...>" over five lines, and "</TABLE>".
+  void TableOpening();
+  void TableClosing();
+
+  // "<TR ...>" in the table colour, and "</TR>".
+  void RowOpening();
+  void RowClosing();
+  // A row of header cells, closed.
+  void HeaderRow(std::initializer_list<std::string_view> textLines);
+
+  // "<TD ...>" in the cell colour, and "</TD>".
+  void CellOpening();
+  void CellClosing();
+  // A cell around one text line.
+  void Cell(std::string_view textLine);
+  // "\t<Div Align=right>value</Div>".
+  void NumberCell(int64_t value);
+  // "\tname", the name escaped.
+  void NameCell(std::string_view name);
+  // "\t<Div Align=right>time</Div>", the time escaped.
+  void TimeCell(std::string_view time);
+
+  PageWriter& page() { return page_; }
+  const Palette& palette() const { return palette_; }
+
+ private:
+  void PutColored(std::string_view before, const char* color);
+
+  PageWriter& page_;
+  const Palette& palette_;
+};
+
+}  // namespace pitboard
