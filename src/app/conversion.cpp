@@ -1,0 +1,54 @@
+#include "app/conversion.h"
+
+#include "app/messages.h"
+#include "app/qualifying_import.h"
+#include "model/log_reader.h"
+#include "report/page_file.h"
+#include "report/page_writer.h"
+#include "report/results_page.h"
+
+namespace pitboard {
+namespace {
+
+const wchar_t* RejectionMessage(Acceptance acceptance) {
+  switch (acceptance) {
+    case Acceptance::NotResultLog:
+      return MSG_NOT_RESULT_LOG;
+    case Acceptance::NoDriverTimes:
+      return MSG_NO_DRIVER_TIMES;
+    case Acceptance::TooManyDrivers:
+      return MSG_TOO_MANY_DRIVERS;
+    case Acceptance::Accepted:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPath,
+                                ResultModel& model) {
+  const ReadResult reading = ReadResultLog(logPath, model);
+  if (!reading.opened) return ConversionOutcome::LogNotOpened;
+  if (const wchar_t* rejection = RejectionMessage(CheckAcceptance(reading, model.slots))) {
+    host.MessageBox(rejection, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
+    return ConversionOutcome::Rejected;
+  }
+
+  ImportQualifyingLog(host, model.header, model.slots, reading.qualTimeSeen);
+
+  std::wstring pagePath = BuildExportName(logPath, FieldText(model.header.sessionDate),
+                                          FieldText(model.header.trackName));
+  if (!host.SelectSaveFile(pagePath)) return ConversionOutcome::Cancelled;
+
+  PageWriter page;
+  WriteResultsPage(page, model);
+  if (!host.SavePage(pagePath, page.page())) {
+    host.MessageBox(MSG_CANT_WRITE_PAGE, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
+    return ConversionOutcome::PageNotWritten;
+  }
+  host.MessageBox(MSG_CONVERT_COMPLETE, CAPTION_NONE, BOX_OK);
+  return ConversionOutcome::PageWritten;
+}
+
+}  // namespace pitboard

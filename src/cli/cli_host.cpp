@@ -1,0 +1,71 @@
+#include "cli/cli_host.h"
+
+#include "app/messages.h"
+#include "model/file_path.h"
+
+namespace pitboard {
+
+std::wstring FolderOf(const std::wstring& logPath) {
+#ifdef _WIN32
+  const std::size_t separator = logPath.find_last_of(L"\\/:");
+#else
+  const std::size_t separator = logPath.rfind(L'/');
+#endif
+  return separator == std::wstring::npos ? std::wstring() : logPath.substr(0, separator + 1);
+}
+
+CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
+                 const std::optional<std::wstring>& qualifyingLog, std::ostream& out,
+                 std::ostream& err)
+    : logPath_(logPath), output_(output), qualifyingLog_(qualifyingLog), out_(out), err_(err) {}
+
+int CliHost::MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) {
+  if ((type & BOX_OK_CANCEL) != 0) {
+    importOffered_ = true;
+    return qualifyingLog_ ? ANSWER_OK : ANSWER_CANCEL;
+  }
+  if (caption == CAPTION_ERROR) Report(text);
+  return ANSWER_OK;
+}
+
+bool CliHost::SelectOpenFile(const std::wstring&, std::wstring& path) {
+  if (!qualifyingLog_) return false;
+  // The dialog's import ends silently on a file it can't open; here the user
+  // named the file, so he hears why it wasn't used.
+  if (!OpenFile(*qualifyingLog_, FileMode::ReadBytes)) {
+    Report(L"warning: can't open the qualifying log " + *qualifyingLog_ + L"; it was not used");
+    return false;
+  }
+  path = *qualifyingLog_;
+  return true;
+}
+
+bool CliHost::SelectSaveFile(std::wstring& path) {
+  if (output_) {
+    path = *output_;
+  } else {
+    // The proposed name's folder comes from backslashes only; the page goes
+    // beside the log, whatever the platform's separators.
+    const std::size_t folderEnd = path.rfind(L'\\');
+    const std::wstring fileName =
+        folderEnd == std::wstring::npos ? path : path.substr(folderEnd + 1);
+    path = FolderOf(logPath_) + fileName;
+  }
+  pagePath_ = path;
+  return true;
+}
+
+bool CliHost::SavePage(const std::wstring& path, std::string_view page) {
+  if (output_ && *output_ == STANDARD_OUTPUT) {
+    out_.write(page.data(), static_cast<std::streamsize>(page.size()));
+    out_.flush();
+    return out_.good();
+  }
+  return ConversionHost::SavePage(path, page);
+}
+
+void CliHost::Report(std::wstring_view message) {
+  err_ << "pitboard: " << WideToUtf8(logPath_) << ": " << WideToUtf8(message) << "\n";
+}
+
+}  // namespace pitboard

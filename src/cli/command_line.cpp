@@ -1,0 +1,126 @@
+#include "cli/command_line.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace pitboard {
+
+const char* const USAGE =
+    "Usage: pitboard [OPTIONS] LOG...\n"
+    "Converts GTR and GT Legends race result logs into HTML results pages.\n"
+    "\n"
+    "  -o, --output PATH       write the page to PATH (one LOG only); \"-\" writes it to\n"
+    "                          standard output\n"
+    "  -q, --qualifying QLOG   when the import is offered (a GTR log without qualifying\n"
+    "                          times), take the times from QLOG\n"
+    "  -h, --help              this usage\n"
+    "      --version           the program's name and version\n"
+    "\n"
+    "Without -o, each page goes into the folder of its LOG, named after the race's\n"
+    "date and track (for example 20070123_Monza.html), replacing a file of that name.\n"
+    "Several logs are converted one after another; a failure of one doesn't stop the\n"
+    "rest. The path of each page written goes to standard output, every error to\n"
+    "standard error as \"pitboard: LOG: MESSAGE\".\n"
+    "\n"
+    "Exit status: 0 when every LOG was converted, 1 when any was rejected or its page\n"
+    "couldn't be written, 2 for a usage error.\n";
+
+namespace {
+
+struct ValueOption {
+  std::wstring_view shortName;
+  std::wstring_view longName;
+  std::optional<std::wstring> CommandLine::*value;
+};
+
+constexpr ValueOption VALUE_OPTIONS[] = {
+    {L"-o", L"--output", &CommandLine::output},
+    {L"-q", L"--qualifying", &CommandLine::qualifyingLog},
+};
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::wstring>& arguments) : arguments_(arguments) {}
+
+  CommandLine Parse() {
+    bool optionsEnded = false;
+    for (index_ = 0; index_ < arguments_.size() && line_.error.empty(); ++index_) {
+      const std::wstring& argument = arguments_[index_];
+      if (optionsEnded || argument.size() < 2 || argument[0] != L'-') {
+        line_.logs.push_back(argument);
+      } else if (argument == L"--") {
+        optionsEnded = true;
+      } else {
+        TakeOption(argument);
+      }
+    }
+    if (line_.error.empty()) CheckLogs();
+    return line_;
+  }
+
+ private:
+  void TakeOption(std::wstring_view argument) {
+    if (argument == L"-h" || argument == L"--help") {
+      line_.help = true;
+      return;
+    }
+    if (argument == L"--version") {
+      line_.version = true;
+      return;
+    }
+    for (const ValueOption& option : VALUE_OPTIONS) {
+      if (TakeValueOption(option, argument)) return;
+    }
+    line_.error = L"unknown option " + std::wstring(argument);
+  }
+
+  // Takes "-o PATH", "-oPATH", "--output PATH" and "--output=PATH".
+  bool TakeValueOption(const ValueOption& option, std::wstring_view argument) {
+    std::optional<std::wstring> value;
+    if (argument == option.shortName || argument == option.longName) {
+      if (index_ + 1 == arguments_.size()) {
+        line_.error = L"option " + std::wstring(argument) + L" needs a value";
+        return true;
+      }
+      value = arguments_[++index_];
+    } else if (argument.substr(0, option.shortName.size()) == option.shortName &&
+               argument.substr(0, 2) != L"--") {
+      value = argument.substr(option.shortName.size());
+    } else if (argument.substr(0, option.longName.size() + 1) ==
+               std::wstring(option.longName) + L"=") {
+      value = argument.substr(option.longName.size() + 1);
+    } else {
+      return false;
+    }
+    std::optional<std::wstring>& slot = line_.*option.value;
+    if (slot) {
+      line_.error = L"option " + std::wstring(option.longName) + L" given twice";
+    } else if (value->empty()) {
+      line_.error = L"option " + std::wstring(option.longName) + L" needs a value";
+    } else {
+      slot = std::move(value);
+    }
+    return true;
+  }
+
+  void CheckLogs() {
+    if (line_.help || line_.version) return;
+    if (line_.logs.empty()) {
+      line_.error = L"no LOG given";
+    } else if (line_.output && line_.logs.size() > 1) {
+      line_.error = L"option --output takes one LOG only";
+    }
+  }
+
+  const std::vector<std::wstring>& arguments_;
+  std::size_t index_ = 0;
+  CommandLine line_;
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::wstring>& arguments) {
+  return Parser(arguments).Parse();
+}
+
+}  // namespace pitboard

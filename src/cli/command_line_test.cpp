@@ -1,0 +1,79 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pitboard {
+namespace {
+
+std::string Join(const std::vector<std::wstring>& arguments) {
+  std::string joined;
+  for (const std::wstring& argument : arguments) {
+    joined += testing::PrintToString(argument) + " ";
+  }
+  return joined;
+}
+
+TEST(CommandLineTest, AcceptedArguments) {
+  struct Case {
+    std::vector<std::wstring> arguments;
+    std::vector<std::wstring> logs;
+    std::optional<std::wstring> output;
+    std::optional<std::wstring> qualifyingLog;
+  };
+  const Case cases[] = {
+      {{L"a.txt", L"b.txt"}, {L"a.txt", L"b.txt"}, std::nullopt, std::nullopt},
+      {{L"a.txt", L"-o", L"page.html"}, {L"a.txt"}, L"page.html", std::nullopt},
+      {{L"-o", L"-", L"a.txt"}, {L"a.txt"}, L"-", std::nullopt},
+      {{L"--output=p.html", L"a.txt"}, {L"a.txt"}, L"p.html", std::nullopt},
+      {{L"--output", L"-x.html", L"a.txt"}, {L"a.txt"}, L"-x.html", std::nullopt},
+      {{L"-op.html", L"-qq.txt", L"a.txt"}, {L"a.txt"}, L"p.html", L"q.txt"},
+      {{L"-q", L"q.txt", L"a.txt", L"b.txt"}, {L"a.txt", L"b.txt"}, std::nullopt, L"q.txt"},
+      {{L"--qualifying=q.txt", L"a.txt"}, {L"a.txt"}, std::nullopt, L"q.txt"},
+      {{L"--", L"-o", L"--help"}, {L"-o", L"--help"}, std::nullopt, std::nullopt},
+      {{L"-"}, {L"-"}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.error, L"") << Join(c.arguments);
+    EXPECT_EQ(line.logs, c.logs) << Join(c.arguments);
+    EXPECT_EQ(line.output, c.output) << Join(c.arguments);
+    EXPECT_EQ(line.qualifyingLog, c.qualifyingLog) << Join(c.arguments);
+    EXPECT_FALSE(line.help || line.version) << Join(c.arguments);
+  }
+}
+
+TEST(CommandLineTest, HelpAndVersionNeedNoLog) {
+  EXPECT_TRUE(ParseCommandLine({L"-h"}).help);
+  EXPECT_TRUE(ParseCommandLine({L"a.txt", L"--help"}).help);
+  EXPECT_TRUE(ParseCommandLine({L"--version"}).version);
+  EXPECT_EQ(ParseCommandLine({L"--version"}).error, L"");
+}
+
+TEST(CommandLineTest, UsageErrors) {
+  struct Case {
+    std::vector<std::wstring> arguments;
+    std::wstring error;
+  };
+  const Case cases[] = {
+      {{}, L"no LOG given"},
+      {{L"-o", L"p.html"}, L"no LOG given"},
+      {{L"a.txt", L"-o"}, L"option -o needs a value"},
+      {{L"a.txt", L"--qualifying"}, L"option --qualifying needs a value"},
+      {{L"a.txt", L"--output="}, L"option --output needs a value"},
+      {{L"a.txt", L"b.txt", L"-o", L"p.html"}, L"option --output takes one LOG only"},
+      {{L"a.txt", L"-o", L"p.html", L"-o", L"r.html"}, L"option --output given twice"},
+      {{L"a.txt", L"-x"}, L"unknown option -x"},
+      {{L"a.txt", L"--out"}, L"unknown option --out"},
+      {{L"a.txt", L"--outputs=p"}, L"unknown option --outputs=p"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << Join(c.arguments);
+  }
+}
+
+}  // namespace
+}  // namespace pitboard

@@ -1,0 +1,62 @@
+#include "cli/pitboard_cli.h"
+
+#include <memory>
+
+#include "app/conversion.h"
+#include "cli/cli_host.h"
+#include "cli/command_line.h"
+#include "model/file_path.h"
+
+namespace pitboard {
+namespace {
+
+constexpr int EXIT_CONVERTED = 0;
+constexpr int EXIT_NOT_CONVERTED = 1;
+constexpr int EXIT_USAGE = 2;
+
+// Converts one log; true when its page was written.
+bool ConvertLog(const CommandLine& line, const std::wstring& logPath, ResultModel& model,
+                std::ostream& out, std::ostream& err) {
+  CliHost host(logPath, line.output, line.qualifyingLog, out, err);
+  const ConversionOutcome outcome = RunConversion(host, logPath, model);
+  if (outcome == ConversionOutcome::LogNotOpened) {
+    host.Report(L"Can't open this file.");
+    return false;
+  }
+  if (outcome == ConversionOutcome::Rejected) return false;
+  if (line.qualifyingLog && !host.importOffered()) {
+    host.Report(L"warning: the qualifying log " + *line.qualifyingLog +
+                L" was not used; it is taken only for a GTR log without qualifying times");
+  }
+  if (outcome != ConversionOutcome::PageWritten) return false;
+  if (host.pagePath() != STANDARD_OUTPUT) out << WideToUtf8(host.pagePath()) << "\n";
+  return true;
+}
+
+}  // namespace
+
+int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
+  const CommandLine line = ParseCommandLine(arguments);
+  if (!line.error.empty()) {
+    err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << USAGE;
+    return EXIT_USAGE;
+  }
+  if (line.help) {
+    out << USAGE;
+    return EXIT_CONVERTED;
+  }
+  if (line.version) {
+    out << "pitboard " << PITBOARD_VERSION << "\n";
+    return EXIT_CONVERTED;
+  }
+
+  // One model for the whole run, refilled by each conversion.
+  const auto model = std::make_unique<ResultModel>();
+  bool allConverted = true;
+  for (const std::wstring& logPath : line.logs) {
+    allConverted = ConvertLog(line, logPath, *model, out, err) && allConverted;
+  }
+  return allConverted ? EXIT_CONVERTED : EXIT_NOT_CONVERTED;
+}
+
+}  // namespace pitboard

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/result_model.h"
+
+namespace pitboard {
+
+// The first header value in which a qualifying log differs from the race log.
+enum class QualifyingMismatch { None, Game, Version, Track };
+
+struct QualifyingReading {
+  bool opened = false;
+  QualifyingMismatch mismatch = QualifyingMismatch::None;
+};
+
+// True for a GTR race log that held no "QualTime=" line.
+bool IsQualifyingImportOffered(const SessionHeader& header, bool qualTimeSeen);
+
+// Reads the qualifying log at `path`: when its game, version and track match
+// `header`, each record of `table` whose slotId has a slot section there takes the
+// best of that section's "BestLap=" values as its qualTime, if it ranks ahead of
+// the one it holds. After a mismatch nothing more of the file is used. The file
+// is closed before returning.
+QualifyingReading ReadQualifyingLog(const std::wstring& path, const SessionHeader& header,
+                                    SlotTable& table);
+
+// The same reading over the bytes of a qualifying log.
+QualifyingReading ReadQualifyingLogBytes(std::string_view bytes, const SessionHeader& header,
+                                         SlotTable& table);
+
+}  // namespace pitboard

@@ -1,0 +1,116 @@
+#include "report/page_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace pitboard {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class PageFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(testing::TempDir()) /
+              ("page_file_test_" + std::to_string(getpid()) + "_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path Path(const std::string& name) const { return folder_ / name; }
+  static std::wstring Wide(const fs::path& path) { return path.wstring(); }
+
+  std::set<std::string> FolderContents() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  fs::path folder_;
+};
+
+constexpr char PAGE_BYTES[] = "<HTML>\r\n\tName \xD6\0x\r\n</HTML>\r\n";
+const std::string PAGE(PAGE_BYTES, sizeof PAGE_BYTES - 1);
+
+TEST_F(PageFileTest, WritesThePageByteForByteAndLeavesNothingElse) {
+  ASSERT_TRUE(SavePageFile(Wide(Path("page.html")), PAGE));
+  EXPECT_EQ(ReadFile(Path("page.html")), PAGE);
+  EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
+}
+
+TEST_F(PageFileTest, ReplacesAnExistingPage) {
+  WriteFile(Path("page.html"), std::string(5000, 'o'));
+  ASSERT_TRUE(SavePageFile(Wide(Path("page.html")), PAGE));
+  EXPECT_EQ(ReadFile(Path("page.html")), PAGE);
+  EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
+}
+
+TEST_F(PageFileTest, NewPageGetsTheUsualPermissions) {
+  const mode_t previous = umask(022);
+  const bool saved = SavePageFile(Wide(Path("page.html")), PAGE);
+  umask(previous);
+  ASSERT_TRUE(saved);
+  struct stat status {};
+  ASSERT_EQ(stat(Path("page.html").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+TEST_F(PageFileTest, FailsCleanlyWhenThePageCantBeCreated) {
+  fs::create_directory(Path("folder"));
+  WriteFile(Path("folder") / "inside.txt", "kept");
+
+  EXPECT_FALSE(SavePageFile(Wide(Path("missing") / "page.html"), PAGE));
+  EXPECT_FALSE(SavePageFile(Wide(Path("folder")), PAGE));
+  EXPECT_FALSE(SavePageFile(Wide(Path("folder") / ""), PAGE));
+  EXPECT_FALSE(SavePageFile(L"", PAGE));
+
+  EXPECT_EQ(FolderContents(), std::set<std::string>{"folder"});
+  EXPECT_EQ(ReadFile(Path("folder") / "inside.txt"), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("folder")), fs::directory_iterator()), 1);
+}
+
+// A write that fails halfway (here: the file size limit) must leave the old page
+// whole and no partial page behind.
+TEST_F(PageFileTest, FailedWriteKeepsTheExistingPage) {
+  const std::string oldPage = "old page";
+  WriteFile(Path("page.html"), oldPage);
+
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit previousLimit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+  rlimit smallLimit = previousLimit;
+  smallLimit.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &smallLimit), 0);
+  const bool saved = SavePageFile(Wide(Path("page.html")), std::string(100000, 'n'));
+  setrlimit(RLIMIT_FSIZE, &previousLimit);
+  signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadFile(Path("page.html")), oldPage);
+  EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
+}
+
+}  // namespace
+}  // namespace pitboard
