@@ -11,8 +11,8 @@ void WriteFastestLapTable(PageWriter& page, const Palette& palette, SlotTable& t
   markup.Heading("\tFASTEST LAP\n");
   page.Put("<BR>\n");
   markup.TableOpening();
-  // The LAP header opens a second division where the others close theirs; pages
-  // have always carried it so.
+  // The LAP header line opens a second division instead of closing its own; the
+  // page keeps that line exactly as it is.
   markup.HeaderRow({"\t<Div Align=center>P</Div>\n", "\t<Div Align=center>DRIVER</Div>\n",
                     "\t<Div Align=center>CAR</Div>\n", "\t<Div Align=center>TIME</Div>\n",
                     "\t<Div Align=center>LAP<Div Align=center>\n"});
