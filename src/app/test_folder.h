@@ -11,14 +11,15 @@
 
 namespace pitboard {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards; a test
+// that needs several gives each its own `label`.
 class TestFolder {
  public:
-  TestFolder() {
+  explicit TestFolder(const std::string& label = "files") {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::path(testing::TempDir()) /
             (std::string("pitboard_") + std::to_string(getpid()) + "_" + test->test_suite_name() +
-             "_" + test->name());
+             "_" + test->name() + "_" + label);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

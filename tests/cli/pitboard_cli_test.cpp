@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/conversion.h"
+#include "app/scripted_host.h"
+#include "app/test_folder.h"
+#include "app/test_logs.h"
+
+namespace pitboard {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using Names = std::set<std::string>;
+
+const std::string PAGE_NAME = "20070123_Monza_2003.html";
+
+struct Finished {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class PitboardCliTest : public testing::Test {
+ protected:
+  // Runs pitboard with `arguments` as a user would, catching what it prints.
+  Finished Pitboard(const std::vector<std::string>& arguments) {
+    std::string command = Quoted(PITBOARD_CLI);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command += " >" + Quoted(capture_.Path("stdout").string()) + " 2>" +
+               Quoted(capture_.Path("stderr").string());
+    const int status = std::system(command.c_str());
+    Finished run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = capture_.Read("stdout");
+    run.err = capture_.Read("stderr");
+    return run;
+  }
+
+  // The page that the conversion itself writes for `log`, answering the import
+  // with `qualifyingLog` when one is given.
+  std::string ConvertedPage(const std::string& log, const std::string& qualifyingLog = "") {
+    ScriptedHost host;
+    if (!qualifyingLog.empty()) {
+      host.questionAnswer = ANSWER_OK;
+      host.qualifyingLog = reference_.Write("qual.txt", qualifyingLog);
+    }
+    host.pagePath = reference_.WidePath("page.html");
+    auto model = std::make_unique<ResultModel>();
+    EXPECT_EQ(RunConversion(host, reference_.Write("log.txt", log), *model),
+              ConversionOutcome::PageWritten);
+    return reference_.Read("page.html");
+  }
+
+  std::string Path(const std::string& name) const { return folder_.Path(name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    folder_.Write(name, bytes);
+    return Path(name);
+  }
+
+  TestFolder folder_{"work"};
+  TestFolder capture_{"capture"};
+  TestFolder reference_{"reference"};
+};
+
+TEST_F(PitboardCliTest, PageGoesBesideTheLogUnderTheProposedName) {
+  const std::string log = Write("race.txt", RaceLog(true));
+  const Finished run = Pitboard({log});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Path(PAGE_NAME) + "\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(folder_.Contents(), (Names{"race.txt", PAGE_NAME}));
+  EXPECT_EQ(folder_.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
+}
+
+TEST_F(PitboardCliTest, QualifyingLogIsImportedIntoTheNamedPage) {
+  const std::string log = Write("race.txt", RaceLog(false));
+  const std::string qualifying = Write("qual.txt", QualifyingLog());
+  const Finished run = Pitboard({log, "-q", qualifying, "-o", Path("page.html")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Path("page.html") + "\n");
+  EXPECT_EQ(run.err, "");
+  const std::string page = folder_.Read("page.html");
+  EXPECT_EQ(page, ConvertedPage(RaceLog(false), QualifyingLog()));
+  EXPECT_THAT(page, HasSubstr("1:47.900"));
+}
+
+TEST_F(PitboardCliTest, DashSendsThePageToStandardOutput) {
+  const Finished run = Pitboard({"-o", "-", Write("race.txt", RaceLog(true))});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(folder_.Contents(), Names{"race.txt"});
+}
+
+TEST_F(PitboardCliTest, BatchGoesOnAfterAFailedLog) {
+  std::filesystem::create_directories(folder_.Path("a"));
+  std::filesystem::create_directories(folder_.Path("b"));
+  const std::string first = Write("a/race.txt", RaceLog(true));
+  const std::string notALog = Write("notes.txt", "Pit stop on lap 12.\n");
+  const std::string second = Write("b/race.txt", RaceLog(true, "GT Legends"));
+
+  const Finished run = Pitboard({first, notALog, Path("missing.txt"), second});
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, Path("a/" + PAGE_NAME) + "\n" + Path("b/" + PAGE_NAME) + "\n");
+  EXPECT_EQ(run.err, "pitboard: " + notALog + ": This file isn't GTR/GTL Log File.\n" +
+                         "pitboard: " + Path("missing.txt") + ": Can't open this file.\n");
+  EXPECT_EQ(folder_.Read("b/" + PAGE_NAME), ConvertedPage(RaceLog(true, "GT Legends")));
+}
+
+TEST_F(PitboardCliTest, PageThatCantBeWrittenFailsAndLeavesNothing) {
+  const std::string log = Write("race.txt", RaceLog(true));
+  std::filesystem::create_directories(folder_.Path("locked"));
+  std::vector<std::string> targets = {Path("missing/page.html"), Path("locked")};
+  // Root writes into a read-only folder anyway.
+  const bool lockable = geteuid() != 0;
+  if (lockable) {
+    chmod(Path("locked").c_str(), 0555);
+    targets.push_back(Path("locked/page.html"));
+  }
+  for (const std::string& target : targets) {
+    const Finished run = Pitboard({log, "-o", target});
+    EXPECT_EQ(run.status, 1) << target;
+    EXPECT_EQ(run.out, "") << target;
+    EXPECT_EQ(run.err, "pitboard: " + log + ": Can't write the export file.\n") << target;
+  }
+  if (lockable) chmod(Path("locked").c_str(), 0755);
+  EXPECT_EQ(folder_.Contents(), (Names{"race.txt", "locked"}));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path("locked")));
+}
+
+TEST_F(PitboardCliTest, QualifyingLogThatIsNotUsedIsWarnedAbout) {
+  const std::string withTimes = Write("race.txt", RaceLog(true));
+  const std::string withoutTimes = Write("noqual.txt", RaceLog(false));
+  const std::string qualifying = Write("qual.txt", QualifyingLog());
+
+  Finished run = Pitboard({withTimes, "-q", qualifying, "-o", Path("page.html")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "pitboard: " + withTimes + ": warning: the qualifying log " + qualifying +
+                         " was not used; it is taken only for a GTR log without qualifying "
+                         "times\n");
+  EXPECT_EQ(folder_.Read("page.html"), ConvertedPage(RaceLog(true)));
+
+  run = Pitboard({withoutTimes, "-q", Path("missing.txt"), "-o", Path("page.html")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "pitboard: " + withoutTimes + ": warning: can't open the qualifying log " +
+                         Path("missing.txt") + "; it was not used\n");
+  EXPECT_EQ(folder_.Read("page.html"), ConvertedPage(RaceLog(false)));
+
+  run = Pitboard(
+      {withoutTimes, "-q", Write("other.txt", QualifyingLog("1.200")), "-o", Path("page.html")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "pitboard: " + withoutTimes + ": This file isn't same version.\n");
+}
+
+TEST_F(PitboardCliTest, UsageHelpAndVersion) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string outStart;
+    std::string errStart;
+  };
+  const Case cases[] = {
+      {{}, 2, "", "pitboard: no LOG given\n\nUsage: pitboard [OPTIONS] LOG...\n"},
+      {{"a.txt", "b.txt", "-o", "page.html"},
+       2,
+       "",
+       "pitboard: option --output takes one LOG only\n\nUsage:"},
+      {{"--frobnicate", "a.txt"}, 2, "", "pitboard: unknown option --frobnicate\n\nUsage:"},
+      {{"--help"}, 0, "Usage: pitboard [OPTIONS] LOG...\n", ""},
+      {{"--version"}, 0, "pitboard 0.62\n", ""},
+  };
+  for (const Case& c : cases) {
+    const Finished run = Pitboard(c.arguments);
+    const std::string arguments = testing::PrintToString(c.arguments);
+    EXPECT_EQ(run.status, c.status) << arguments;
+    EXPECT_THAT(run.out, StartsWith(c.outStart)) << arguments;
+    EXPECT_THAT(run.err, StartsWith(c.errStart)) << arguments;
+    if (c.outStart.empty()) {
+      EXPECT_EQ(run.out, "") << arguments;
+    }
+    if (c.errStart.empty()) {
+      EXPECT_EQ(run.err, "") << arguments;
+    }
+  }
+  EXPECT_EQ(folder_.Contents(), Names{});
+}
+
+}  // namespace
+}  // namespace pitboard
