@@ -33,12 +33,15 @@ std::string_view TrackStem(std::string_view line) {
   return NthField(scene, 1, ".").value_or(std::string_view());
 }
 
-// The index of the last of the table's records with the line's slot number.
-std::optional<int> MatchSlot(std::string_view line, const SlotTable& table) {
+constexpr int NO_MATCH = -1;
+
+// The index of the last of the table's records with the line's slot number, or
+// NO_MATCH.
+int MatchSlot(std::string_view line, const SlotTable& table) {
   FieldSplitter splitter(line);
   splitter.Next("t");
   const int32_t slotId = ReadNumber(splitter.Next("]").value_or(std::string_view()));
-  std::optional<int> match;
+  int match = NO_MATCH;
   for (int i = 0; i < table.slotCount; ++i) {
     if (table.records[i].slotId == slotId) match = i;
   }
@@ -96,8 +99,9 @@ class QualifyingLogReading {
   }
 
   void TakeBestLap(std::string_view value) {
-    if (!match_ || value.empty() || value == "\n" || value.size() > MAX_TIME_TEXT) return;
-    char(&qualTime)[TEXT_SIZE] = table_.records[*match_].qualTime;
+    if (match_ == NO_MATCH || value.empty() || value == "\n" || value.size() > MAX_TIME_TEXT)
+      return;
+    char(&qualTime)[TEXT_SIZE] = table_.records[match_].qualTime;
     if (CompareTimes(FieldText(qualTime), value) == -1) StoreText(qualTime, value);
   }
 
@@ -109,7 +113,7 @@ class QualifyingLogReading {
   const SessionHeader& header_;
   SlotTable& table_;
   ReaderState state_ = ReaderState::SeekHeader;
-  std::optional<int> match_;
+  int match_ = NO_MATCH;
   QualifyingMismatch mismatch_ = QualifyingMismatch::None;
 };
 
