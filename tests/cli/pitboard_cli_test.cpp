@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -168,6 +171,41 @@ TEST_F(PitboardCliTest, QualifyingLogThatIsNotUsedIsWarnedAbout) {
       {withoutTimes, "-q", Write("other.txt", QualifyingLog("1.200")), "-o", Path("page.html")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "pitboard: " + withoutTimes + ": This file isn't same version.\n");
+}
+
+std::string Example(const std::string& name) {
+  std::ifstream in(std::filesystem::path(PITBOARD_SOURCE_DIR) / "examples" / name,
+                   std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(PitboardCliTest, ExampleLogsConvertAsTheUsageSays) {
+  const Finished single = Pitboard(
+      {std::string(PITBOARD_SOURCE_DIR) + "/examples/gtr_race.txt", "-o", Path("gtr_race.html")});
+  EXPECT_EQ(single.status, 0);
+  EXPECT_EQ(single.err, "");
+  EXPECT_EQ(folder_.Read("gtr_race.html"), ConvertedPage(Example("gtr_race.txt")));
+
+  const Finished imported =
+      Pitboard({std::string(PITBOARD_SOURCE_DIR) + "/examples/gtr_race_noqual.txt", "-q",
+                std::string(PITBOARD_SOURCE_DIR) + "/examples/gtr_qualifying.txt", "-o",
+                Path("imported.html")});
+  EXPECT_EQ(imported.status, 0);
+  EXPECT_EQ(imported.err, "");
+  EXPECT_EQ(folder_.Read("imported.html"),
+            ConvertedPage(Example("gtr_race_noqual.txt"), Example("gtr_qualifying.txt")));
+  EXPECT_NE(folder_.Read("imported.html"), ConvertedPage(Example("gtr_race_noqual.txt")));
+
+  // The batch form, on copies, so that the pages land beside them.
+  std::vector<std::string> logs;
+  for (const char* name : {"gtr_race.txt", "gtr_race_noqual.txt", "gtl_race.txt"}) {
+    logs.push_back(Write(name, Example(name)));
+  }
+  const Finished batch = Pitboard(logs);
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(batch.err, "");
+  EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 3) << batch.out;
+  EXPECT_EQ(folder_.Contents().size(), 2u + 3u + 3u) << batch.out;
 }
 
 TEST_F(PitboardCliTest, UsageHelpAndVersion) {
