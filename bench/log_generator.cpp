@@ -1,0 +1,130 @@
+#include "log_generator.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <string_view>
+
+namespace pitboard {
+namespace {
+
+constexpr std::array<std::string_view, 10> FIRST_NAMES = {
+    "Anna", "Bert", "Carl", "Dora", "Emil", "Fritz", "Greta", "Hans", "Ines", "Jonas"};
+constexpr std::array<std::string_view, 10> LAST_NAMES = {
+    "Berg", "Dunn", "Falk", "Hagen", "Ivarsson", "Jansen", "Krause", "Lund", "Meyer", "Nyberg"};
+constexpr std::array<std::string_view, 6> VEHICLES = {
+    "Ferrari 550 Maranello", "Saleen S7R",         "Lister Storm GT",
+    "Chrysler Viper GTS-R",  "Porsche 996 GT3-RS", "Morgan Aero 8"};
+
+// A small linear congruential generator: the same seed, the same numbers on
+// every platform.
+class Numbers {
+ public:
+  explicit Numbers(uint32_t seed) : state_(seed) {}
+  // A number from 0 to `bound` - 1.
+  uint32_t Below(uint32_t bound) {
+    state_ = state_ * 1664525u + 1013904223u;
+    return (state_ >> 8) % bound;
+  }
+
+ private:
+  uint32_t state_;
+};
+
+// Milliseconds as the short shape "m:ss.fff".
+std::string ShortTime(int64_t ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d.%03d", static_cast<int>(ms / 60000),
+                static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
+  return text;
+}
+
+// Milliseconds as the long shape "h:mm:ss.fff".
+std::string LongTime(int64_t ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d:%02d.%03d", static_cast<int>(ms / 3600000),
+                static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
+                static_cast<int>(ms % 1000));
+  return text;
+}
+
+// Seconds with three decimals, as a lap line's elapsed time.
+std::string Seconds(int64_t ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%03d", static_cast<long long>(ms / 1000),
+                static_cast<int>(ms % 1000));
+  return text;
+}
+
+void AppendHeader(std::string& log) {
+  log += "//[[gMa1.000f (c)2004    ]] [[";
+  log.append(12, '\0');
+  log +=
+      "]]\r\n"
+      "\r\n"
+      "[Header]\r\n"
+      "Game=GTR\r\n"
+      "Version=1.100\r\n"
+      "TimeString=2007/01/23 14:30:00\r\n"
+      "Aids=PlayerControl=Full\r\n"
+      "Mod=GTR\r\n"
+      "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza_2003.TRK\r\n"
+      "\r\n";
+}
+
+void AppendDriver(std::string& log, int slot, int laps, Numbers& numbers) {
+  // Each driver has a pace of his own; every lap varies around it by up to two
+  // seconds, and now and then a slow lap in traffic.
+  const int64_t pace = 108000 + numbers.Below(4000);
+  char line[64];
+  std::snprintf(line, sizeof line, "[Slot%03d]\r\n", slot);
+  log += line;
+  log += "Driver=";
+  log += FIRST_NAMES[slot % FIRST_NAMES.size()];
+  log += ' ';
+  log += LAST_NAMES[(slot / FIRST_NAMES.size() + slot) % LAST_NAMES.size()];
+  if (slot == 13) log += " & Sons";  // a name with markup in it, escaped on the page
+  log += "\r\nVehicle=";
+  log += VEHICLES[slot % VEHICLES.size()];
+  log += "\r\nTeam=Team ";
+  log += LAST_NAMES[slot % LAST_NAMES.size()];
+  log += "\r\nQualTime=" + ShortTime(pace - 1500 + numbers.Below(3000));
+  log += "\r\nLaps=" + std::to_string(laps) + "\r\n";
+
+  std::string lapLines;
+  int64_t elapsed = 0;
+  int64_t best = 0;
+  for (int lap = 0; lap < laps; ++lap) {
+    int64_t time = pace - 1000 + numbers.Below(2000);
+    if (numbers.Below(20) == 0) time += 3000 + numbers.Below(5000);
+    if (lap == 0) time += 4000;  // the standing start
+    if (best == 0 || time < best) best = time;
+    lapLines += "Lap=(" + std::to_string(lap) + ", " + (lap == 0 ? "-1.000" : Seconds(elapsed)) +
+                ", " + ShortTime(time) + ")\r\n";
+    elapsed += time;
+  }
+  log += "BestLap=" + (laps > 0 ? ShortTime(best) : std::string("--")) + "\r\n";
+  log += lapLines;
+  log += "RaceTime=" + LongTime(elapsed) + "\r\n";
+  log += "Reason=0\r\n\r\n";
+}
+
+}  // namespace
+
+std::string GenerateRaceLog(int drivers, int laps) {
+  std::string log;
+  log.reserve(512 +
+              static_cast<std::size_t>(drivers) * (256 + static_cast<std::size_t>(laps) * 32));
+  AppendHeader(log);
+  Numbers numbers(20070123u);
+  // The sections stand in an order of their own: slot numbers stepped by a
+  // number that shares no factor with the count visit every slot once.
+  int step = 7;
+  while (drivers > 0 && std::gcd(step, drivers) != 1) ++step;
+  for (int i = 0; i < drivers; ++i) AppendDriver(log, (i * step) % drivers, laps, numbers);
+  log += "[END]\r\n";
+  return log;
+}
+
+}  // namespace pitboard
