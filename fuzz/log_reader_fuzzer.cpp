@@ -1,0 +1,63 @@
+// The result log reader over any bytes: the reading and the acceptance rule.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_support.h"
+#include "model/line_reader.h"
+#include "model/log_reader.h"
+
+namespace pitboard::fuzz {
+namespace {
+
+// The pieces of `lines`, each followed by a 0xFF byte (which no piece ends
+// with), so two lists compare equal only when every piece does.
+std::string Pieces(LineReader& lines) {
+  std::string pieces;
+  std::string_view piece;
+  while (lines.Next(piece)) {
+    FUZZ_CHECK(piece.size() <= LineReader::PIECE_SIZE);
+    pieces.append(piece);
+    pieces.push_back('\xFF');
+  }
+  return pieces;
+}
+
+// A file read in chunks must give the same pieces as the bytes in memory, CR LF
+// and pieces across chunk ends included.
+void CheckFileReadsAsBytes(std::string_view bytes) {
+  if (bytes.empty()) return;
+  std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+  FUZZ_CHECK(file != nullptr);
+  LineReader fromFile(file);
+  LineReader fromBytes(bytes);
+  FUZZ_CHECK(Pieces(fromFile) == Pieces(fromBytes));
+  std::fclose(file);
+}
+
+}  // namespace
+}  // namespace pitboard::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace pitboard;
+  using namespace pitboard::fuzz;
+  const std::string_view bytes = AsBytes(data, size);
+
+  static ResultModel clean;
+  clean = FilledModel(0);
+  const ReadResult reading = ReadResultLogBytes(bytes, clean);
+  FUZZ_CHECK(reading.opened);
+  const bool accepted = CheckAcceptance(reading, clean.slots) == Acceptance::Accepted;
+  CheckModel(clean, accepted);
+
+  // Nothing that an earlier conversion left in the model shows in this one.
+  static ResultModel used;
+  used = FilledModel(0xA5);
+  const ReadResult again = ReadResultLogBytes(bytes, used);
+  FUZZ_CHECK(again.state == reading.state && again.qualTimeSeen == reading.qualTimeSeen &&
+             again.tooManyDrivers == reading.tooManyDrivers);
+  FUZZ_CHECK(SameReading(clean, used, reading.state != ReaderState::SeekHeader));
+
+  CheckFileReadsAsBytes(bytes);
+  return 0;
+}
