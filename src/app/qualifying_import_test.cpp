@@ -30,6 +30,8 @@ struct ImportCase {
 
 TEST(QualifyingImportTest, OfferQuestionChooserAndChecks) {
   const std::vector<std::string> none = {"--", "--"};
+  std::string oneMarker = RaceLog(false);
+  oneMarker.insert(oneMarker.find("Laps=3"), "QualTime=--\r\n");
   const ImportCase cases[] = {
       {"GT Legends log", RaceLog(false, "GT Legends"), ANSWER_OK, QualifyingLog(), true, {}, none},
       {"GTR log with qualifying times",
@@ -39,6 +41,7 @@ TEST(QualifyingImportTest, OfferQuestionChooserAndChecks) {
        true,
        {},
        {"1:48.000\n", "1:49.000\n"}},
+      {"GTR log with one QualTime=--", oneMarker, ANSWER_OK, QualifyingLog(), true, {}, none},
       {"question cancelled",
        RaceLog(false),
        ANSWER_CANCEL,
