@@ -125,14 +125,10 @@ function readDom() {
   };
 }
 
-async function openPage(browser, file) {
-  const page = await browser.newPage();
-  try {
-    await page.goto(fileUrl(file), { waitUntil: 'load' });
-    return await page.evaluate(readDom);
-  } finally {
-    await page.close();
-  }
+// Each page is a new document, so nothing of the previous one stays in `window`.
+async function openPage(tab, file) {
+  await tab.goto(fileUrl(file), { waitUntil: 'load' });
+  return tab.evaluate(readDom);
 }
 
 const cellTexts = (row) => row.cells.map((c) => c.text);
@@ -141,10 +137,12 @@ const sorted = (list) => [...list].sort();
 
 describe('results page in Chromium', () => {
   let browser;
+  let tab;
   let workDir;
   before(async () => {
     workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'pitboard-browser-'));
     browser = await launchChromium();
+    tab = await browser.newPage();
   });
   after(async () => {
     await browser?.close();
@@ -157,7 +155,7 @@ describe('results page in Chromium', () => {
       let tables;
       before(async () => {
         const file = convertLog(c.log, path.join(workDir, `${path.basename(c.log)}.html`));
-        dom = await openPage(browser, file);
+        dom = await openPage(tab, file);
         tables = dom.blocks.filter((b) => b.tag === 'TABLE');
       });
 
