@@ -1,15 +1,28 @@
 #include "model/fields.h"
 
 namespace pitboard {
+namespace {
+
+// Separator sets hold a few bytes; a plain loop beats a library search per byte.
+bool IsSeparator(char c, std::string_view separators) {
+  for (char separator : separators) {
+    if (c == separator) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<std::string_view> FieldSplitter::Next(std::string_view separators) {
-  const std::size_t start = line_.find_first_not_of(separators, pos_);
-  if (start == std::string_view::npos) {
-    pos_ = line_.size();
+  if (separators.size() == 1) return Next(separators[0]);
+  std::size_t start = pos_;
+  while (start < line_.size() && IsSeparator(line_[start], separators)) ++start;
+  if (start == line_.size()) {
+    pos_ = start;
     return std::nullopt;
   }
-  std::size_t end = line_.find_first_of(separators, start);
-  if (end == std::string_view::npos) end = line_.size();
+  std::size_t end = start + 1;
+  while (end < line_.size() && !IsSeparator(line_[end], separators)) ++end;
   pos_ = end < line_.size() ? end + 1 : end;
   return line_.substr(start, end - start);
 }
@@ -33,6 +46,19 @@ LastField FindLastField(std::string_view line, std::string_view separators) {
     ++last.count;
   }
   return last;
+}
+
+std::optional<std::string_view> FieldSplitter::Next(char separator) {
+  std::size_t start = pos_;
+  while (start < line_.size() && line_[start] == separator) ++start;
+  if (start == line_.size()) {
+    pos_ = start;
+    return std::nullopt;
+  }
+  std::size_t end = start + 1;
+  while (end < line_.size() && line_[end] != separator) ++end;
+  pos_ = end < line_.size() ? end + 1 : end;
+  return line_.substr(start, end - start);
 }
 
 }  // namespace pitboard

@@ -19,6 +19,8 @@ class FieldSplitter {
 
   // The next field at `separators`; nullopt when only separators are left.
   std::optional<std::string_view> Next(std::string_view separators);
+  // The same with a set of one separator.
+  std::optional<std::string_view> Next(char separator);
 
  private:
   std::string_view line_;

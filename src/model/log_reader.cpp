@@ -13,11 +13,67 @@ namespace {
 
 constexpr int NO_RECORD = -1;
 
-bool Contains(std::string_view line, std::string_view key) {
-  return line.find(key) != std::string_view::npos;
+// The keys of a log line, one bit each.
+enum Key : uint32_t {
+  HEADER = 1u << 0,
+  GAME = 1u << 1,
+  VERSION = 1u << 2,
+  TIME_STRING = 1u << 3,
+  SCENE = 1u << 4,
+  SLOT = 1u << 5,
+  DRIVER = 1u << 6,
+  VEHICLE = 1u << 7,
+  QUAL_TIME = 1u << 8,
+  LAPS = 1u << 9,
+  BEST_LAP = 1u << 10,
+  LAP = 1u << 11,
+  RACE_TIME = 1u << 12,
+  REASON = 1u << 13,
+  END = 1u << 14,
+};
+
+struct KeyText {
+  Key key;
+  std::string_view text;
+};
+
+constexpr KeyText KEYS_ENDING_IN_EQUALS[] = {
+    {GAME, "Game="},
+    {VERSION, "Version="},
+    {TIME_STRING, "TimeString="},
+    {SCENE, "Scene="},
+    {DRIVER, "Driver="},
+    {VEHICLE, "Vehicle="},
+    {QUAL_TIME, "QualTime="},
+    {LAPS, "Laps="},
+    {BEST_LAP, "BestLap="},
+    {LAP, "Lap="},
+    {RACE_TIME, "RaceTime="},
+    {REASON, "Reason="},
+};
+constexpr KeyText KEYS_STARTING_WITH_BRACKET[] = {
+    {HEADER, "[Header]"}, {SLOT, "[Slot"}, {END, "[END]"}};
+
+// Every key that `line` contains anywhere: a key ending in "=" stands just
+// before one of the line's "=", one starting with "[" just behind one of its "[".
+uint32_t FindKeys(std::string_view line) {
+  uint32_t found = 0;
+  for (std::size_t i = line.find('='); i != std::string_view::npos; i = line.find('=', i + 1)) {
+    for (const KeyText& k : KEYS_ENDING_IN_EQUALS) {
+      const std::size_t length = k.text.size();
+      if (i + 1 < length || line[i - 1] != k.text[length - 2]) continue;
+      if (line.substr(i + 1 - length, length) == k.text) found |= k.key;
+    }
+  }
+  for (std::size_t i = line.find('['); i != std::string_view::npos; i = line.find('[', i + 1)) {
+    for (const KeyText& k : KEYS_STARTING_WITH_BRACKET) {
+      if (line.substr(i, k.text.size()) == k.text) found |= k.key;
+    }
+  }
+  return found;
 }
 
-// A value that is missing altogether reads as the empty text.
+// A value that is missing altogether reads as the empty text, or as 0.
 std::string_view TextOr(const std::optional<std::string_view>& field) {
   return field ? *field : std::string_view();
 }
@@ -46,33 +102,35 @@ class ResultLogReader {
   }
 
   void HandleLine(std::string_view line) {
+    if (result_.state == ReaderState::Ended) return;
+    const uint32_t keys = FindKeys(line);
     switch (result_.state) {
       case ReaderState::SeekHeader:
-        if (Contains(line, "[Header]")) {
+        if (keys & HEADER) {
           EmptyHeader(Header());
           result_.state = ReaderState::InHeader;
         }
         break;
       case ReaderState::InHeader:
-        HandleHeaderLine(line);
+        HandleHeaderLine(line, keys);
         break;
       case ReaderState::InSlots:
-        HandleSlotLine(line);
+        HandleSlotLine(line, keys);
         break;
       case ReaderState::Ended:
         break;
     }
   }
 
-  void HandleHeaderLine(std::string_view line) {
-    if (Contains(line, "Game=")) {
+  void HandleHeaderLine(std::string_view line, uint32_t keys) {
+    if (keys & GAME) {
       StoreText(Header().gameName, TextOr(NthField(line, 2, "=")));
-    } else if (Contains(line, "Version=")) {
+    } else if (keys & VERSION) {
       StoreText(Header().gameVersion, TextOr(NthField(line, 2, "=")));
-    } else if (Contains(line, "TimeString=")) {
+    } else if (keys & TIME_STRING) {
       const std::string_view value = TextOr(NthField(line, 2, "="));
       StoreText(Header().sessionDate, TextOr(NthField(value, 1, " ")));
-    } else if (Contains(line, "Scene=")) {
+    } else if (keys & SCENE) {
       StoreText(Header().trackName, TrackName(line));
       Table().slotCount = 0;
       result_.state = ReaderState::InSlots;
@@ -87,34 +145,34 @@ class ResultLogReader {
     return TextOr(NthField(scene, 1, "."));
   }
 
-  void HandleSlotLine(std::string_view line) {
-    if (Contains(line, "[Slot")) {
+  void HandleSlotLine(std::string_view line, uint32_t keys) {
+    if (keys & SLOT) {
       StartDriverSection(line);
       return;
     }
     if (skipSection_) {
-      if (Contains(line, "[END]")) result_.state = ReaderState::Ended;
+      if (keys & END) result_.state = ReaderState::Ended;
       return;
     }
     SlotRecord* record = Current();
-    if (Contains(line, "Driver=")) {
+    if (keys & DRIVER) {
       if (record) StoreText(record->driverName, TextOr(NthField(line, 2, "=")));
-    } else if (Contains(line, "Vehicle=")) {
+    } else if (keys & VEHICLE) {
       if (record) StoreText(record->vehicleName, TextOr(NthField(line, 2, "=")));
-    } else if (Contains(line, "QualTime=")) {
+    } else if (keys & QUAL_TIME) {
       if (record) StoreText(record->qualTime, TextOr(NthField(line, 2, "=")));
       result_.qualTimeSeen = true;
-    } else if (Contains(line, "Laps=")) {
+    } else if (keys & LAPS) {
       HandleLaps(line, record);
-    } else if (Contains(line, "BestLap=")) {
+    } else if (keys & BEST_LAP) {
       // A best lap of the log's own; the reader keeps its own from the laps.
-    } else if (Contains(line, "Lap=")) {
+    } else if (keys & LAP) {
       if (record) HandleLap(line, *record);
-    } else if (Contains(line, "RaceTime=")) {
+    } else if (keys & RACE_TIME) {
       if (record) StoreText(record->raceTime, TextOr(NthField(line, 2, "=")));
-    } else if (Contains(line, "Reason=")) {
+    } else if (keys & REASON) {
       if (record) record->reasonCode = NumberOr(NthField(line, 1, "Reason="));
-    } else if (Contains(line, "[END]")) {
+    } else if (keys & END) {
       result_.state = ReaderState::Ended;
     }
   }

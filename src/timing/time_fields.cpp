@@ -18,8 +18,8 @@ class PieceCursor {
     while (pos_ < text_.size() && text_[pos_] == separator) ++pos_;
     if (pos_ == text_.size()) return std::nullopt;
     const std::size_t start = pos_;
-    std::size_t end = text_.find(separator, start);
-    if (end == std::string_view::npos) end = text_.size();
+    std::size_t end = start;
+    while (end < text_.size() && text_[end] != separator) ++end;
     pos_ = end < text_.size() ? end + 1 : end;
     return text_.substr(start, end - start);
   }
