@@ -111,6 +111,8 @@ TEST(ReadResultLogTest, SlotKeys) {
       {"Laps=12\n", laps, "12"},
       {"Laps=12]x\n", laps, "12"},
       {"Laps=99999999999\n", laps, "2147483647"},
+      {std::string(127, '-') + "Laps=7\n", laps, "7"},  // every piece is tested for keys
+      {std::string(124, '-') + "Laps=7\n", laps, "0"},  // a key cut between two pieces
       {"BestLap=1:20.000\n", best, "--#0 cell0="},
       {"Lap=(0, -1.000, 1:48.123)\n", best, " 1:48.123#1 cell0= 1:48.123"},
       {"Lap=(0,1,1:30.000) RaceTime=DQ\n", raceTime, "DNF"},  // "Lap=" is tested first
