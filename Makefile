@@ -16,6 +16,7 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	mkdir -p out
 	$(BUILD)/src/cli/pitboard examples/gtr_race.txt -o out/gtr_race.html
 
 unit-tests: build
