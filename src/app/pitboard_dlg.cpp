@@ -14,16 +14,25 @@ ResultModel resultModel;
 
 // Keeps Convert disabled for as long as a conversion runs. The file choosers have no
 // owner, so the dialog takes clicks and Enter while one is open, and a second
-// conversion must not start inside the first on the same result model.
+// conversion must not start inside the first on the same result model. Disabling
+// the button takes the keyboard focus from it, so it gets the focus back afterwards.
 class ConvertButtonLock {
  public:
-  explicit ConvertButtonLock(HWND button) : m_button(button) { EnableWindow(m_button, FALSE); }
-  ~ConvertButtonLock() { EnableWindow(m_button, TRUE); }
+  ConvertButtonLock(HWND dialog, HWND button)
+      : m_dialog(dialog), m_button(button), m_hadFocus(GetFocus() == button) {
+    EnableWindow(m_button, FALSE);
+  }
+  ~ConvertButtonLock() {
+    EnableWindow(m_button, TRUE);
+    if (m_hadFocus) SendMessageW(m_dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_button), TRUE);
+  }
   ConvertButtonLock(const ConvertButtonLock&) = delete;
   ConvertButtonLock& operator=(const ConvertButtonLock&) = delete;
 
  private:
+  HWND m_dialog;
   HWND m_button;
+  bool m_hadFocus;
 };
 
 }  // namespace
@@ -87,7 +96,7 @@ void CPitboardDlg::OnBrowseLog() {
 void CPitboardDlg::OnConvert() {
   HWND convertButton = GetDlgItem(m_hWnd, IDOK);
   if (!IsWindowEnabled(convertButton)) return;  // a conversion is already running
-  ConvertButtonLock lock(convertButton);
+  ConvertButtonLock lock(m_hWnd, convertButton);
   RunConversion(*this, GetDlgItemText(IDC_LOG_PATH), resultModel);
 }
 
