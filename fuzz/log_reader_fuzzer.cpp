@@ -23,8 +23,7 @@ std::string Pieces(LineReader& lines) {
   return pieces;
 }
 
-// A file read in chunks must give the same pieces as the bytes in memory, CR LF
-// and pieces across chunk ends included.
+// A file read in chunks must give the same pieces as the bytes in memory.
 void CheckFileReadsAsBytes(std::string_view bytes) {
   if (bytes.empty()) return;
   std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
@@ -33,6 +32,17 @@ void CheckFileReadsAsBytes(std::string_view bytes) {
   LineReader fromBytes(bytes);
   FUZZ_CHECK(Pieces(fromFile) == Pieces(fromBytes));
   std::fclose(file);
+}
+
+// The input once more behind a run of filler that ends 1 to 254 bytes before the
+// end of the first chunk (the first byte picks where), so line ends, CR LF pairs
+// and piece ends of any input meet the chunk's end.
+void CheckAcrossChunkEnd(std::string_view bytes) {
+  if (bytes.empty()) return;
+  const std::size_t before = 1 + static_cast<unsigned char>(bytes[0]) % 254;
+  std::string shifted(LineReader::CHUNK_SIZE - before, 'p');
+  shifted.append(bytes);
+  CheckFileReadsAsBytes(shifted);
 }
 
 }  // namespace
@@ -59,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(SameReading(clean, used, reading.state != ReaderState::SeekHeader));
 
   CheckFileReadsAsBytes(bytes);
+  CheckAcrossChunkEnd(bytes);
   return 0;
 }
