@@ -243,12 +243,16 @@ describe('results page in Chromium', () => {
                 cuts++;
               } else {
                 assert.equal(font.color, colours.best, `${c.log} ${driver} lap ${i + 1}`);
-                marked.push([String(i + 1), time.startsWith(font.text.trim())]);
+                marked.push({ lap: String(i + 1), text: font.text.trim() });
               }
             }
           });
-          const expected = Number(lap) >= 1 && Number(lap) <= c.chartLaps ? [[lap, true]] : [];
-          assert.deepEqual(marked, expected, `${c.log} ${driver}`);
+          const inChart = Number(lap) >= 1 && Number(lap) <= c.chartLaps;
+          assert.deepEqual(marked.map((m) => m.lap), inChart ? [lap] : [], `${c.log} ${driver}`);
+          for (const m of marked) {
+            // The chart cuts a lap time after nine characters.
+            assert.ok(time.startsWith(m.text), `${c.log} ${driver}: best lap ${time}, marked ${m.text}`);
+          }
         });
         assert.equal(cuts, c.cuts, c.log);
       });
