@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The X display, window manager and Wine prefix that the Windows tests run
 # Pitboard.exe in, and the helpers to wait and fail. Sourced; the caller sets WORK
 # (an empty folder for logs and the prefix) and RUN (the name of what is running).
@@ -56,7 +57,8 @@ start_display() {
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_for "X display (see $WORK/xvfb.log)" display_chosen
-  export DISPLAY=:$(head -1 "$WORK/display")
+  DISPLAY=:$(head -1 "$WORK/display")
+  export DISPLAY
   openbox >"$WORK/openbox.log" 2>&1 &
   OPENBOX_PID=$!
   wait_for "window manager" window_manager_up
