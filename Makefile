@@ -10,6 +10,7 @@ all: build
 
 deps:
 	scripts/install-deps
+	tests/windows/install-deps
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -28,7 +29,7 @@ asan-tests:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: deps unit-tests asan-tests browser-test
+test: deps unit-tests asan-tests windows-e2e browser-test
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
 windows:
