@@ -1,5 +1,9 @@
 #include "model/file_path.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace pitboard {
 namespace {
 
@@ -109,7 +113,12 @@ FilePtr OpenFile(const std::wstring& path, FileMode mode) {
 #ifdef _WIN32
   return FilePtr(_wfopen(path.c_str(), mode == FileMode::ReadBytes ? L"rb" : L"wb"));
 #else
-  return FilePtr(std::fopen(WideToUtf8(path).c_str(), mode == FileMode::ReadBytes ? "rb" : "wb"));
+  FilePtr file(std::fopen(WideToUtf8(path).c_str(), mode == FileMode::ReadBytes ? "rb" : "wb"));
+  // A folder opens for reading here, though not on Windows, and then reads as
+  // nothing: it is no file that can be read.
+  struct stat status;
+  if (file && fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) return nullptr;
+  return file;
 #endif
 }
 

@@ -80,5 +80,13 @@ TEST(FilePathTest, OpensFilesByWidePath) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(FilePathTest, FolderDoesNotOpenAsAFileToRead) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pitboard_folder_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(OpenFile(folder.wstring(), FileMode::ReadBytes), nullptr);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace pitboard
