@@ -51,6 +51,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 bool SavePageFile(const std::wstring& path, std::string_view page) {
   const std::string target = WideToUtf8(path);
   if (target.empty() || target.find('\0') != std::string::npos) return false;
+  // The rename below would replace a page that can't be written to; it stays.
+  if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return false;
   std::string temporaryPath;
   const int fd = CreateTemporary(target, temporaryPath);
   if (fd < 0) return false;

@@ -112,5 +112,14 @@ TEST_F(PageFileTest, FailedWriteKeepsTheExistingPage) {
   EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
 }
 
+TEST_F(PageFileTest, ReadOnlyPageIsLeftAsItWas) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes any file";
+  WriteFile(Path("page.html"), "old page");
+  fs::permissions(Path("page.html"), fs::perms::owner_read);
+  EXPECT_FALSE(SavePageFile(Wide(Path("page.html")), PAGE));
+  EXPECT_EQ(ReadFile(Path("page.html")), "old page");
+  EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
+}
+
 }  // namespace
 }  // namespace pitboard
