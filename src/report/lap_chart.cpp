@@ -31,17 +31,17 @@ void PutLapCell(TableMarkup& markup, const SlotRecord& record, int lap) {
   PageWriter& page = markup.page();
   const Palette& palette = markup.palette();
   const std::string_view time = LapCell(record, lap - 1);
+  if (!time.empty() && lap != record.bestLapNumber) {
+    markup.TimeCell(time);
+    return;
+  }
   markup.CellOpening();
-  if (!time.empty() && lap == record.bestLapNumber) {
+  if (!time.empty()) {
     page.Put("\t<Div Align=right><font color=#");
     page.Put(palette.bestLapColor);
     page.Put(">");
     page.PutText(time);
     page.Put("</font></Div>\n");
-  } else if (!time.empty()) {
-    page.Put("\t<Div Align=right>");
-    page.PutText(time);
-    page.Put("</Div>\n");
   } else if (lap <= record.lapsCompleted) {
     page.Put("\t<Div Align=right><font color=#");
     page.Put(palette.cutLapColor);

@@ -1,5 +1,6 @@
 #include "report/page_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -10,8 +11,14 @@ namespace {
 constexpr std::size_t START_CAPACITY = 16 * 1024;
 constexpr std::string_view LINE_END = "\r\n";
 
-// The replacement of a byte that a log text can't carry into the page as it is,
-// or an empty view when the byte is kept.
+// The bytes that a log text can't carry into the page as they are.
+constexpr std::array<bool, 256> ReplacedBytes() {
+  std::array<bool, 256> replaced{};
+  for (const unsigned char byte : {'&', '<', '>', '"', '\n'}) replaced[byte] = true;
+  return replaced;
+}
+constexpr std::array<bool, 256> REPLACED = ReplacedBytes();
+
 std::string_view Replacement(char byte) {
   switch (byte) {
     case '&':
@@ -22,10 +29,8 @@ std::string_view Replacement(char byte) {
       return "&gt;";
     case '"':
       return "&quot;";
-    case '\n':
-      return LINE_END;
     default:
-      return {};
+      return LINE_END;
   }
 }
 
@@ -52,10 +57,9 @@ void PageWriter::Put(std::string_view markup) {
 void PageWriter::PutText(std::string_view logText) {
   std::size_t kept = 0;  // start of the run of bytes not yet appended
   for (std::size_t i = 0; i < logText.size(); ++i) {
-    const std::string_view replacement = Replacement(logText[i]);
-    if (replacement.empty()) continue;
+    if (!REPLACED[static_cast<unsigned char>(logText[i])]) continue;
     page_.append(logText.data() + kept, i - kept);
-    page_.append(replacement);
+    page_.append(Replacement(logText[i]));
     kept = i + 1;
   }
   page_.append(logText.data() + kept, logText.size() - kept);

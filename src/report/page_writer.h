@@ -19,6 +19,9 @@ class PageWriter {
 
   // Our own markup, byte for byte apart from the line ends.
   void Put(std::string_view markup);
+  // Markup whose line ends are CR LF already, appended as it stands; the writers
+  // keep their most frequent lines ready in this form.
+  void PutBytes(std::string_view bytes) { page_.append(bytes); }
   // A text taken from a log: "&", "<", ">" and '"' escaped, its line ends written
   // as CR LF, all other bytes kept.
   void PutText(std::string_view logText);

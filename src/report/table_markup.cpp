@@ -2,13 +2,26 @@
 
 namespace pitboard {
 
-void TableMarkup::PutColored(std::string_view before, const char* color) {
-  page_.Put(before);
-  page_.Put(color);
-  page_.Put("\">\n");
+namespace {
+
+// `before`, the colour and "\">" on one line that ends in CR LF.
+std::string ColoredLine(std::string_view before, const char* color) {
+  return std::string(before) + color + "\">\r\n";
 }
 
-void TableMarkup::HeadingOpening() { PutColored("<H3 style=\"color : #", palette_.headingColor); }
+}  // namespace
+
+TableMarkup::TableMarkup(PageWriter& page, const Palette& palette)
+    : page_(page),
+      palette_(palette),
+      rowOpening_(ColoredLine("<TR\tstyle=\"color : #", palette.tableColor)),
+      cellOpening_(ColoredLine("<TD style=\"background : #", palette.cellColor)) {}
+
+void TableMarkup::HeadingOpening() {
+  page_.Put("<H3 style=\"color : #");
+  page_.Put(palette_.headingColor);
+  page_.Put("\">\n");
+}
 
 void TableMarkup::HeadingClosing() { page_.Put("</H3>\n"); }
 
@@ -26,19 +39,11 @@ void TableMarkup::TableOpening() {
 
 void TableMarkup::TableClosing() { page_.Put("</TABLE>\n"); }
 
-void TableMarkup::RowOpening() { PutColored("<TR\tstyle=\"color : #", palette_.tableColor); }
-
-void TableMarkup::RowClosing() { page_.Put("</TR>\n"); }
-
 void TableMarkup::HeaderRow(std::initializer_list<std::string_view> textLines) {
   RowOpening();
   for (const std::string_view line : textLines) Cell(line);
   RowClosing();
 }
-
-void TableMarkup::CellOpening() { PutColored("<TD style=\"background : #", palette_.cellColor); }
-
-void TableMarkup::CellClosing() { page_.Put("</TD>\n"); }
 
 void TableMarkup::Cell(std::string_view textLine) {
   CellOpening();
@@ -48,10 +53,9 @@ void TableMarkup::Cell(std::string_view textLine) {
 
 void TableMarkup::NumberCell(int64_t value) {
   CellOpening();
-  page_.Put("\t<Div Align=right>");
+  page_.PutBytes("\t<Div Align=right>");
   page_.PutNumber(value);
-  page_.Put("</Div>\n");
-  CellClosing();
+  page_.PutBytes("</Div>\r\n</TD>\r\n");
 }
 
 void TableMarkup::NameCell(std::string_view name) {
@@ -64,10 +68,9 @@ void TableMarkup::NameCell(std::string_view name) {
 
 void TableMarkup::TimeCell(std::string_view time) {
   CellOpening();
-  page_.Put("\t<Div Align=right>");
+  page_.PutBytes("\t<Div Align=right>");
   page_.PutText(time);
-  page_.Put("</Div>\n");
-  CellClosing();
+  page_.PutBytes("</Div>\r\n</TD>\r\n");
 }
 
 }  // namespace pitboard

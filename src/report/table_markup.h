@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "report/page_writer.h"
@@ -14,7 +15,7 @@ namespace pitboard {
 // from a log go through the cells that escape them.
 class TableMarkup {
  public:
-  TableMarkup(PageWriter& page, const Palette& palette) : page_(page), palette_(palette) {}
+  TableMarkup(PageWriter& page, const Palette& palette);
 
   // "<H3 style=...>" in the heading colour, and "</H3>".
   void HeadingOpening();
@@ -27,14 +28,14 @@ class TableMarkup {
   void TableClosing();
 
   // "<TR ...>" in the table colour, and "</TR>".
-  void RowOpening();
-  void RowClosing();
+  void RowOpening() { page_.PutBytes(rowOpening_); }
+  void RowClosing() { page_.PutBytes("</TR>\r\n"); }
   // A row of header cells, closed.
   void HeaderRow(std::initializer_list<std::string_view> textLines);
 
   // "<TD ...>" in the cell colour, and "</TD>".
-  void CellOpening();
-  void CellClosing();
+  void CellOpening() { page_.PutBytes(cellOpening_); }
+  void CellClosing() { page_.PutBytes("</TD>\r\n"); }
   // A cell around one text line.
   void Cell(std::string_view textLine);
   // "\t<Div Align=right>value</Div>".
@@ -48,10 +49,11 @@ class TableMarkup {
   const Palette& palette() const { return palette_; }
 
  private:
-  void PutColored(std::string_view before, const char* color);
-
   PageWriter& page_;
   const Palette& palette_;
+  // The two lines written with every row and every cell, ready with their CR LF.
+  std::string rowOpening_;
+  std::string cellOpening_;
 };
 
 }  // namespace pitboard
