@@ -22,6 +22,50 @@ unsigned FindMarkers(std::string_view text) {
   return found;
 }
 
+// More digits than this may not fit a field's 32 bits.
+constexpr int MAX_FIELD_DIGITS = 9;
+
+// When both texts are times of the same layout, "m:ss.fff" or "h:mm:ss.fff"
+// with digits in the same places, at most MAX_FIELD_DIGITS to a field, and the
+// same leading blanks and line end or none, sets `rank` as CompareTimes ranks
+// them and returns true. Such texts hold no marker, and since each field has
+// the same width in both, the first digit in which they differ decides.
+bool RankSameLayout(std::string_view first, std::string_view second, int& rank) {
+  std::size_t size = first.size();
+  if (size != second.size() || size == 0) return false;
+  if (first[size - 1] == '\n') {
+    if (second[size - 1] != '\n') return false;
+    --size;
+  }
+  std::size_t i = 0;
+  while (i < size && first[i] == ' ' && second[i] == ' ') ++i;
+  rank = 0;
+  int colons = 0;
+  int dots = 0;
+  int digits = 0;  // of the field that runs at `i`
+  for (; i < size; ++i) {
+    const char a = first[i];
+    const char b = second[i];
+    const bool digitA = a >= '0' && a <= '9';
+    if (digitA != (b >= '0' && b <= '9')) return false;
+    if (digitA) {
+      if (++digits > MAX_FIELD_DIGITS) return false;
+      if (rank == 0 && a != b) rank = a < b ? 1 : -1;
+      continue;
+    }
+    if (a != b || digits == 0) return false;
+    if (a == ':' && dots == 0) {
+      ++colons;
+    } else if (a == '.' && colons > 0) {
+      ++dots;
+    } else {
+      return false;
+    }
+    digits = 0;
+  }
+  return colons <= 2 && dots == 1 && digits > 0;
+}
+
 // 1 when `first` is the smaller, -1 when the larger, 0 when equal.
 int CompareField(int32_t first, int32_t second) {
   if (first < second) return 1;
@@ -32,6 +76,7 @@ int CompareField(int32_t first, int32_t second) {
 }  // namespace
 
 int CompareTimes(std::string_view first, std::string_view second) {
+  if (int rank; RankSameLayout(first, second, rank)) return rank;
   const unsigned a = FindMarkers(first);
   const unsigned b = FindMarkers(second);
   if (a & DQ) return (b & DQ) ? 0 : -1;

@@ -74,6 +74,23 @@ TEST(CompareTimesTest, FieldsCompareAcrossShapesAndLineEnds) {
   });
 }
 
+// Texts laid out alike, as a log's lap, qualifying and race times are, rank by
+// their fields; bytes that no field reads must not decide.
+TEST(CompareTimesTest, TextsOfOneLayoutRankByTheirFields) {
+  ExpectAll({
+      {" 1:48.123", " 1:48.122", -1},
+      {" 1:48.123\n", " 1:49.000\n", 1},
+      {"7:42:11.123\n", "7:41:59.999\n", -1},
+      {"0:18:16.919", "1:00:00.000", 1},
+      {"1:23.05", "1:23.40", 1},
+      {"9999999999:00.000", "9999999998:00.000", 0},  // both beyond 32 bits
+      {"1:23.4.5", "1:23.4.6", 0},                    // a second "." ends the fraction
+      {"1:23.4:5", "1:23.4:6", 0},                    // so does a ":" after it
+      {"1:2:3:4.5", "1:2:3:5.5", 0},                  // seconds stop at the third ":"
+      {"1.5:3", "1.2:3", 0},                          // the first piece's number stops at "."
+  });
+}
+
 TEST(CompareTimesTest, TextsLackingPiecesReadMissingFieldsAsZero) {
   ExpectAll({
       {"59.123", "59:00.000", 0},     // no ":": minutes from the first piece
