@@ -48,17 +48,4 @@ LastField FindLastField(std::string_view line, std::string_view separators) {
   return last;
 }
 
-std::optional<std::string_view> FieldSplitter::Next(char separator) {
-  std::size_t start = pos_;
-  while (start < line_.size() && line_[start] == separator) ++start;
-  if (start == line_.size()) {
-    pos_ = start;
-    return std::nullopt;
-  }
-  std::size_t end = start + 1;
-  while (end < line_.size() && line_[end] != separator) ++end;
-  pos_ = end < line_.size() ? end + 1 : end;
-  return line_.substr(start, end - start);
-}
-
 }  // namespace pitboard

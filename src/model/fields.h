@@ -27,6 +27,20 @@ class FieldSplitter {
   std::size_t pos_ = 0;
 };
 
+// Inline: the reader splits every lap line with it.
+inline std::optional<std::string_view> FieldSplitter::Next(char separator) {
+  std::size_t start = pos_;
+  while (start < line_.size() && line_[start] == separator) ++start;
+  if (start == line_.size()) {
+    pos_ = start;
+    return std::nullopt;
+  }
+  std::size_t end = start + 1;
+  while (end < line_.size() && line_[end] != separator) ++end;
+  pos_ = end < line_.size() ? end + 1 : end;
+  return line_.substr(start, end - start);
+}
+
 // Field `number` (counted from 1) of `line` at `separators`, or nullopt.
 std::optional<std::string_view> NthField(std::string_view line, int number,
                                          std::string_view separators);

@@ -218,10 +218,10 @@ class ResultLogReader {
   // "Lap=(n, x, time)": the time goes to cell n and may become the best lap.
   static void HandleLap(std::string_view line, SlotRecord& record) {
     FieldSplitter splitter(line);
-    const auto key = splitter.Next("(");
-    const auto index = splitter.Next(",");
-    const auto unused = splitter.Next(",");
-    const auto time = splitter.Next(")");
+    const auto key = splitter.Next('(');
+    const auto index = splitter.Next(',');
+    const auto unused = splitter.Next(',');
+    const auto time = splitter.Next(')');
     if (!key || !index || !unused || !time) return;
     const int32_t lap = ReadNumber(*index);
     if (lap < 0) return;
