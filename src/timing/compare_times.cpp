@@ -1,5 +1,7 @@
 #include "timing/compare_times.h"
 
+#include <array>
+
 #include "timing/time_fields.h"
 
 namespace pitboard {
@@ -25,6 +27,18 @@ unsigned FindMarkers(std::string_view text) {
 // More digits than this may not fit a field's 32 bits.
 constexpr int MAX_FIELD_DIGITS = 9;
 
+// The kind of each byte: DIGIT for any digit, the byte itself for any other, so
+// that two bytes of one kind are two digits or the same byte.
+constexpr unsigned char DIGIT = '0';
+constexpr std::array<unsigned char, 256> ByteKinds() {
+  std::array<unsigned char, 256> kinds{};
+  for (int byte = 0; byte < 256; ++byte) {
+    kinds[byte] = byte >= '0' && byte <= '9' ? DIGIT : static_cast<unsigned char>(byte);
+  }
+  return kinds;
+}
+constexpr std::array<unsigned char, 256> BYTE_KINDS = ByteKinds();
+
 // When both texts are times of the same layout, "m:ss.fff" or "h:mm:ss.fff"
 // with digits in the same places, at most MAX_FIELD_DIGITS to a field, and the
 // same leading blanks and line end or none, sets `rank` as CompareTimes ranks
@@ -44,19 +58,19 @@ bool RankSameLayout(std::string_view first, std::string_view second, int& rank) 
   int dots = 0;
   int digits = 0;  // of the field that runs at `i`
   for (; i < size; ++i) {
-    const char a = first[i];
-    const char b = second[i];
-    const bool digitA = a >= '0' && a <= '9';
-    if (digitA != (b >= '0' && b <= '9')) return false;
-    if (digitA) {
+    const unsigned char a = first[i];
+    const unsigned char b = second[i];
+    const unsigned char kind = BYTE_KINDS[a];
+    if (kind != BYTE_KINDS[b]) return false;
+    if (kind == DIGIT) {
       if (++digits > MAX_FIELD_DIGITS) return false;
       if (rank == 0 && a != b) rank = a < b ? 1 : -1;
       continue;
     }
-    if (a != b || digits == 0) return false;
-    if (a == ':' && dots == 0) {
+    if (digits == 0) return false;
+    if (kind == ':' && dots == 0) {
       ++colons;
-    } else if (a == '.' && colons > 0) {
+    } else if (kind == '.' && colons > 0) {
       ++dots;
     } else {
       return false;
