@@ -15,7 +15,8 @@ TableMarkup::TableMarkup(PageWriter& page, const Palette& palette)
     : page_(page),
       palette_(palette),
       rowOpening_(ColoredLine("<TR\tstyle=\"color : #", palette.tableColor)),
-      cellOpening_(ColoredLine("<TD style=\"background : #", palette.cellColor)) {}
+      cellOpening_(ColoredLine("<TD style=\"background : #", palette.cellColor)),
+      rightCellOpening_(cellOpening_ + "\t<Div Align=right>") {}
 
 void TableMarkup::HeadingOpening() {
   page_.Put("<H3 style=\"color : #");
@@ -52,8 +53,7 @@ void TableMarkup::Cell(std::string_view textLine) {
 }
 
 void TableMarkup::NumberCell(int64_t value) {
-  CellOpening();
-  page_.PutBytes("\t<Div Align=right>");
+  page_.PutBytes(rightCellOpening_);
   page_.PutNumber(value);
   page_.PutBytes("</Div>\r\n</TD>\r\n");
 }
@@ -67,8 +67,7 @@ void TableMarkup::NameCell(std::string_view name) {
 }
 
 void TableMarkup::TimeCell(std::string_view time) {
-  CellOpening();
-  page_.PutBytes("\t<Div Align=right>");
+  page_.PutBytes(rightCellOpening_);
   page_.PutText(time);
   page_.PutBytes("</Div>\r\n</TD>\r\n");
 }

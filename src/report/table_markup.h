@@ -51,9 +51,11 @@ class TableMarkup {
  private:
   PageWriter& page_;
   const Palette& palette_;
-  // The two lines written with every row and every cell, ready with their CR LF.
+  // The lines written with every row and every cell, ready with their CR LF, and
+  // the start of a right-aligned cell, which most cells are.
   std::string rowOpening_;
   std::string cellOpening_;
+  std::string rightCellOpening_;
 };
 
 }  // namespace pitboard
