@@ -2,7 +2,7 @@
 // to page bytes, over generated logs of three sizes.
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +19,8 @@ namespace {
 
 // The log of `drivers` x `laps`, generated once per size.
 const std::string& Log(int drivers, int laps) {
-  static std::array<std::string, 3> logs;
-  std::string& log = logs[drivers == 10 ? 0 : drivers == 20 ? 1 : 2];
+  static std::map<std::pair<int, int>, std::string> logs;
+  std::string& log = logs[{drivers, laps}];
   if (log.empty()) log = GenerateRaceLog(drivers, laps);
   return log;
 }
