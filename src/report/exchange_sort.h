@@ -12,13 +12,13 @@ namespace pitboard {
 // `movesAhead(record, previous)` says whether `record` should stand ahead of the
 // record just before it. Records it leaves level keep the order they had.
 //
-// The passes exchange the records' positions in a list of indices, and each
-// record moves to its place once at the end: a record is some 2.4 KB, and the
-// passes would otherwise copy it once for every place it moves.
+// The passes exchange places in a list of record numbers, and then each record
+// reaches its place in at most one exchange: a record is some 2.4 KB, and the
+// passes would otherwise exchange it once for every place it moves.
 template <typename MovesAhead>
 void ExchangeSort(SlotTable& table, MovesAhead movesAhead) {
   const int count = table.slotCount;
-  std::array<int, SLOT_CAPACITY> order;  // order[k]: the record that stands at k
+  std::array<int, SLOT_CAPACITY> order;  // order[k]: the record that belongs at k
   std::iota(order.begin(), order.begin() + count, 0);
   for (int pass = 0; pass < count; ++pass) {
     for (int j = count - 1; j > pass; --j) {
@@ -27,19 +27,18 @@ void ExchangeSort(SlotTable& table, MovesAhead movesAhead) {
       }
     }
   }
-  // Each cycle of the permutation is rotated through one spare record.
-  for (int start = 0; start < count; ++start) {
-    if (order[start] == start) continue;
-    const SlotRecord spare = table.records[start];
-    int k = start;
-    while (order[k] != start) {
-      table.records[k] = table.records[order[k]];
-      const int next = order[k];
-      order[k] = k;
-      k = next;
-    }
-    table.records[k] = spare;
-    order[k] = k;
+  std::array<int, SLOT_CAPACITY> at;     // at[k]: the record now at k
+  std::array<int, SLOT_CAPACITY> where;  // where[r]: where record r is now
+  std::iota(at.begin(), at.begin() + count, 0);
+  std::iota(where.begin(), where.begin() + count, 0);
+  for (int k = 0; k < count; ++k) {
+    const int from = where[order[k]];
+    if (from == k) continue;
+    SwapSlots(table, k, from);
+    where[at[k]] = from;
+    at[from] = at[k];
+    where[order[k]] = k;
+    at[k] = order[k];
   }
 }
 
