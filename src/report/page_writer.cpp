@@ -19,6 +19,7 @@ constexpr std::array<bool, 256> ReplacedBytes() {
 }
 constexpr std::array<bool, 256> REPLACED = ReplacedBytes();
 
+// What a byte of REPLACED is written as.
 std::string_view Replacement(char byte) {
   switch (byte) {
     case '&':
@@ -29,7 +30,7 @@ std::string_view Replacement(char byte) {
       return "&gt;";
     case '"':
       return "&quot;";
-    default:
+    default:  // the line end
       return LINE_END;
   }
 }
