@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/linux
 ASAN_BUILD := build/asan
 
-.PHONY: all deps build run test unit-tests asan-tests windows windows-e2e browser-test clean
+.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke windows windows-e2e browser-test clean
 WINDOWS_BUILD := build/windows
 
 all: build
@@ -29,7 +29,15 @@ asan-tests:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: deps unit-tests asan-tests windows-e2e browser-test
+test: deps unit-tests asan-tests fuzz-smoke windows-e2e browser-test
+
+# Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, ASan, UBSan).
+FUZZ_SECONDS ?= 600
+fuzz:
+	fuzz/run $(FUZZ_SECONDS)
+
+fuzz-smoke:
+	fuzz/run 30
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
 windows:
