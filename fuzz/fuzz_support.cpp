@@ -7,6 +7,7 @@
 
 #include "report/page_writer.h"
 #include "report/results_page.h"
+#include "report/sort_rules.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -96,6 +97,27 @@ std::string PageOf(ResultModel& model) {
   return page.page();
 }
 
+// The tables only reorder whole records: the table they leave holds the records
+// as read, in race classification order, each with its own qualifying position.
+void CheckRecordsReordered(const SlotTable& before, const SlotTable& after) {
+  const int count = before.slotCount;
+  FUZZ_CHECK(after.slotCount == count);
+  bool positionTaken[SLOT_CAPACITY + 1] = {};
+  for (int i = 0; i < count; ++i) {
+    const SlotRecord& record = after.records[i];
+    int read = 0;
+    while (read < count && before.records[read].slotId != record.slotId) ++read;
+    FUZZ_CHECK(read < count);
+    SlotRecord asRead = before.records[read];
+    asRead.entryOrder = record.entryOrder;
+    FUZZ_CHECK(SameRecord(asRead, record));
+    FUZZ_CHECK(record.entryOrder >= 1 && record.entryOrder <= count);
+    FUZZ_CHECK(!positionTaken[record.entryOrder]);
+    positionTaken[record.entryOrder] = true;
+    if (i > 0) FUZZ_CHECK(!AheadInRace(record, after.records[i - 1]));
+  }
+}
+
 }  // namespace
 
 void BrokenInvariant(const char* check, const char* file, int line) {
@@ -150,7 +172,9 @@ void CheckResultsPage(ResultModel& model) {
 
   const int32_t drivers = model.slots.slotCount;
   const int32_t lapRows = std::clamp(model.header.maxLaps, 0, LAP_CELLS);
+  const SlotTable asRead = model.slots;
   const std::string page = PageOf(model);
+  CheckRecordsReordered(asRead, model.slots);
   FUZZ_CHECK(page.starts_with("<HTML>"));
   FUZZ_CHECK(page.ends_with("</HTML>\r\n"));
   FUZZ_CHECK(CountTableRows(page) == static_cast<std::size_t>(3 * (drivers + 1) + lapRows + 2));

@@ -36,7 +36,8 @@ bool SameReading(const ResultModel& a, const ResultModel& b, bool compareHeader)
 // Writes the page of an accepted model (sorting `model`, as the conversion does)
 // and checks its shape: "<HTML>" at the start, "</HTML>" CR LF at the end,
 // 3 x (n + 1) + min(maxLaps, 256) + 2 lines that open a table row, and no "<"
-// of a log text in it.
+// of a log text in it; and that the tables left the records as read, only
+// reordered, in race classification order.
 void CheckResultsPage(ResultModel& model);
 
 }  // namespace pitboard::fuzz
