@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD := build/linux
 ASAN_BUILD := build/asan
+BENCH_BUILD := build/bench
 
-.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke windows windows-e2e browser-test clean
+.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows-e2e browser-test clean
 WINDOWS_BUILD := build/windows
 
 all: build
@@ -38,6 +39,13 @@ fuzz:
 
 fuzz-smoke:
 	fuzz/run 30
+
+# The benchmark table, then the whole command against copying its bytes, and its memory.
+bench: build
+	cmake --preset bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log
+	$(BENCH_BUILD)/bench/pitboard_bench
+	bench/compare
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
 windows:
