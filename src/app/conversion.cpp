@@ -1,5 +1,7 @@
 #include "app/conversion.h"
 
+#include <memory>
+
 #include "app/messages.h"
 #include "app/qualifying_import.h"
 #include "model/log_reader.h"
@@ -24,6 +26,15 @@ const wchar_t* RejectionMessage(Acceptance acceptance) {
   return nullptr;
 }
 
+// Writes the page of `model` to where `host` stores the page at `path`.
+bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model) {
+  const std::unique_ptr<PageSink> sink = host.OpenPage(path);
+  if (!sink) return false;
+  PageWriter page(*sink);
+  WriteResultsPage(page, model);
+  return page.Flush() && sink->Commit();
+}
+
 }  // namespace
 
 ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPath,
@@ -41,9 +52,7 @@ ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPat
                                           FieldText(model.header.trackName));
   if (!host.SelectSaveFile(pagePath)) return ConversionOutcome::Cancelled;
 
-  PageWriter page;
-  WriteResultsPage(page, model);
-  if (!host.SavePage(pagePath, page.page())) {
+  if (!SavePage(host, pagePath, model)) {
     host.MessageBox(MSG_CANT_WRITE_PAGE, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
     return ConversionOutcome::PageNotWritten;
   }

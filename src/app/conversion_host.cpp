@@ -4,8 +4,8 @@
 
 namespace pitboard {
 
-bool ConversionHost::SavePage(const std::wstring& path, std::string_view page) {
-  return SavePageFile(path, page);
+std::unique_ptr<PageSink> ConversionHost::OpenPage(const std::wstring& path) {
+  return PageFile::Create(path);
 }
 
 }  // namespace pitboard

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <string_view>
+
+#include "report/page_writer.h"
 
 namespace pitboard {
 
@@ -21,15 +23,15 @@ class ConversionHost {
   virtual ~ConversionHost() = default;
 
   // Shows `text` and returns the button pressed (ANSWER_OK, ANSWER_CANCEL).
-  virtual int MessageBox(const std::wstring& text, const std::wstring& caption,
-                         unsigned type) = 0;
+  virtual int MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) = 0;
   // The open-file chooser. True with the chosen path in `path`.
   virtual bool SelectOpenFile(const std::wstring& title, std::wstring& path) = 0;
   // The save-file chooser: `path` holds the proposed name on entry, the chosen one
   // on return.
   virtual bool SelectSaveFile(std::wstring& path) = 0;
-  // Stores the finished page at the chosen path.
-  virtual bool SavePage(const std::wstring& path, std::string_view page);
+  // Where the page for the chosen path is written; null when it can't be. The
+  // page is stored only once the sink's Commit succeeds.
+  virtual std::unique_ptr<PageSink> OpenPage(const std::wstring& path);
 };
 
 }  // namespace pitboard

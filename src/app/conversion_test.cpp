@@ -141,6 +141,57 @@ TEST_F(ConversionTest, PageThatCantBeWrittenShowsErrorInsteadOfCompletion) {
   EXPECT_TRUE(std::filesystem::is_empty(folder_.Path("taken")));
 }
 
+// A page store that fails where it is told to, and records what it was asked.
+struct FailingSink : PageSink {
+  bool writeFails = false;
+  bool commitFails = false;
+  std::vector<std::string>* calls = nullptr;
+
+  bool Write(std::string_view) override {
+    calls->push_back("write");
+    return !writeFails;
+  }
+  bool Commit() override {
+    calls->push_back("commit");
+    return !commitFails;
+  }
+};
+
+class FailingStoreHost : public ScriptedHost {
+ public:
+  FailingSink sink;
+  std::unique_ptr<PageSink> OpenPage(const std::wstring&) override {
+    return std::make_unique<FailingSink>(sink);
+  }
+};
+
+// A page that fails on its way out is never committed, and the user is told.
+TEST_F(ConversionTest, PageStoreFailingShowsErrorAndNeverCommitsAPartialPage) {
+  struct Case {
+    bool writeFails;
+    bool commitFails;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {true, false, {"write"}},
+      {false, true, {"write", "commit"}},
+  };
+  const std::wstring log = folder_.Write("race.txt", RaceLog(true));
+  for (const Case& c : cases) {
+    FailingStoreHost host;
+    host.pagePath = folder_.WidePath("page.html");
+    std::vector<std::string> calls;
+    host.sink.writeFails = c.writeFails;
+    host.sink.commitFails = c.commitFails;
+    host.sink.calls = &calls;
+    EXPECT_EQ(RunConversion(host, log, *model_), ConversionOutcome::PageNotWritten)
+        << "write fails " << c.writeFails;
+    EXPECT_EQ(calls, c.calls) << "write fails " << c.writeFails;
+    EXPECT_THAT(host.record, ElementsAre(PROPOSED, ErrorBox(L"Can't write the export file.")))
+        << "write fails " << c.writeFails;
+  }
+}
+
 TEST_F(ConversionTest, SameLogTwiceGivesTheSamePage) {
   std::string bigger = RaceLog(true);
   bigger.replace(bigger.find("[END]"), 5,

@@ -4,6 +4,24 @@
 #include "model/file_path.h"
 
 namespace pitboard {
+namespace {
+
+// The page on a stream, written as it comes: standard output can't hold it back.
+class StreamSink : public PageSink {
+ public:
+  explicit StreamSink(std::ostream& out) : out_(out) {}
+
+  bool Write(std::string_view bytes) override {
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return out_.good();
+  }
+  bool Commit() override { return out_.flush().good(); }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
 
 std::wstring FolderOf(const std::wstring& logPath) {
 #ifdef _WIN32
@@ -55,13 +73,9 @@ bool CliHost::SelectSaveFile(std::wstring& path) {
   return true;
 }
 
-bool CliHost::SavePage(const std::wstring& path, std::string_view page) {
-  if (output_ && *output_ == STANDARD_OUTPUT) {
-    out_.write(page.data(), static_cast<std::streamsize>(page.size()));
-    out_.flush();
-    return out_.good();
-  }
-  return ConversionHost::SavePage(path, page);
+std::unique_ptr<PageSink> CliHost::OpenPage(const std::wstring& path) {
+  if (output_ && *output_ == STANDARD_OUTPUT) return std::make_unique<StreamSink>(out_);
+  return ConversionHost::OpenPage(path);
 }
 
 void CliHost::Report(std::wstring_view message) {

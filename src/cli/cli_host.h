@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,7 +25,7 @@ class CliHost : public ConversionHost {
   int MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) override;
   bool SelectOpenFile(const std::wstring& title, std::wstring& path) override;
   bool SelectSaveFile(std::wstring& path) override;
-  bool SavePage(const std::wstring& path, std::string_view page) override;
+  std::unique_ptr<PageSink> OpenPage(const std::wstring& path) override;
 
   // "pitboard: LOG: MESSAGE" on standard error.
   void Report(std::wstring_view message);

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "model/file_path.h"
 
@@ -48,19 +50,43 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool SavePageFile(const std::wstring& path, std::string_view page) {
-  const std::string target = WideToUtf8(path);
-  if (target.empty() || target.find('\0') != std::string::npos) return false;
-  // The rename below would replace a page that can't be written to; it stays.
-  if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return false;
+struct PageFile::Open {
+  int fd = -1;
+  std::string target;
   std::string temporaryPath;
-  const int fd = CreateTemporary(target, temporaryPath);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, page);
-  const bool closed = close(fd) == 0;
-  if (written && closed && std::rename(temporaryPath.c_str(), target.c_str()) == 0) return true;
-  unlink(temporaryPath.c_str());
-  return false;
+  bool committed = false;
+};
+
+PageFile::PageFile(std::unique_ptr<Open> open) : open_(std::move(open)) {}
+
+std::unique_ptr<PageFile> PageFile::Create(const std::wstring& path) {
+  auto open = std::make_unique<Open>();
+  open->target = WideToUtf8(path);
+  const std::string& target = open->target;
+  if (target.empty() || target.find('\0') != std::string::npos) return nullptr;
+  // The rename would replace a page that can't be written to; it stays.
+  if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return nullptr;
+  open->fd = CreateTemporary(target, open->temporaryPath);
+  if (open->fd < 0) return nullptr;
+  return std::unique_ptr<PageFile>(new PageFile(std::move(open)));
+}
+
+PageFile::~PageFile() {
+  if (open_->fd >= 0) close(open_->fd);
+  if (!open_->committed) unlink(open_->temporaryPath.c_str());
+}
+
+bool PageFile::Write(std::string_view bytes) {
+  return open_->fd >= 0 && WriteAll(open_->fd, bytes);
+}
+
+bool PageFile::Commit() {
+  if (open_->fd < 0) return false;
+  const bool closed = close(open_->fd) == 0;
+  open_->fd = -1;
+  open_->committed =
+      closed && std::rename(open_->temporaryPath.c_str(), open_->target.c_str()) == 0;
+  return open_->committed;
 }
 
 }  // namespace pitboard

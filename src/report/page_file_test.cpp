@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -51,12 +52,44 @@ class PageFileTest : public testing::Test {
   fs::path folder_;
 };
 
+// Stores `page` at `path` in one write, as a conversion stores its page.
+bool SavePageFile(const std::wstring& path, std::string_view page) {
+  const std::unique_ptr<PageFile> file = PageFile::Create(path);
+  return file && file->Write(page) && file->Commit();
+}
+
 constexpr char PAGE_BYTES[] = "<HTML>\r\n\tName \xD6\0x\r\n</HTML>\r\n";
 const std::string PAGE(PAGE_BYTES, sizeof PAGE_BYTES - 1);
 
 TEST_F(PageFileTest, WritesThePageByteForByteAndLeavesNothingElse) {
   ASSERT_TRUE(SavePageFile(Wide(Path("page.html")), PAGE));
   EXPECT_EQ(ReadFile(Path("page.html")), PAGE);
+  EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
+}
+
+TEST_F(PageFileTest, PageWrittenInPiecesAppearsOnlyOnCommit) {
+  WriteFile(Path("page.html"), "old page");
+  const std::unique_ptr<PageFile> file = PageFile::Create(Wide(Path("page.html")));
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(file->Write(PAGE.substr(0, 7)));
+  ASSERT_TRUE(file->Write(""));
+  ASSERT_TRUE(file->Write(PAGE.substr(7)));
+  EXPECT_EQ(ReadFile(Path("page.html")), "old page");
+  ASSERT_TRUE(file->Commit());
+  EXPECT_EQ(ReadFile(Path("page.html")), PAGE);
+  EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
+}
+
+// A conversion that stops before the page is complete drops its file unfinished.
+TEST_F(PageFileTest, PageDroppedUncommittedLeavesTheOldPageAndNothingElse) {
+  WriteFile(Path("page.html"), "old page");
+  std::unique_ptr<PageFile> written = PageFile::Create(Wide(Path("page.html")));
+  std::unique_ptr<PageFile> neverWritten = PageFile::Create(Wide(Path("new.html")));
+  ASSERT_TRUE(written && neverWritten);
+  ASSERT_TRUE(written->Write(PAGE));
+  written.reset();
+  neverWritten.reset();
+  EXPECT_EQ(ReadFile(Path("page.html")), "old page");
   EXPECT_EQ(FolderContents(), std::set<std::string>{"page.html"});
 }
 

@@ -1,6 +1,8 @@
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "report/page_file.h"
 
@@ -42,19 +44,40 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-bool SavePageFile(const std::wstring& path, std::string_view page) {
-  if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
+struct PageFile::Open {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  std::wstring target;
   std::wstring temporaryPath;
-  const HANDLE file = CreateTemporary(path, temporaryPath);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool written = WriteAll(file, page);
-  const bool closed = CloseHandle(file) != 0;
-  if (written && closed &&
-      MoveFileExW(temporaryPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0) {
-    return true;
-  }
-  DeleteFileW(temporaryPath.c_str());
-  return false;
+  bool committed = false;
+};
+
+PageFile::PageFile(std::unique_ptr<Open> open) : open_(std::move(open)) {}
+
+std::unique_ptr<PageFile> PageFile::Create(const std::wstring& path) {
+  if (path.empty() || path.find(L'\0') != std::wstring::npos) return nullptr;
+  auto open = std::make_unique<Open>();
+  open->target = path;
+  open->file = CreateTemporary(path, open->temporaryPath);
+  if (open->file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::unique_ptr<PageFile>(new PageFile(std::move(open)));
+}
+
+PageFile::~PageFile() {
+  if (open_->file != INVALID_HANDLE_VALUE) CloseHandle(open_->file);
+  if (!open_->committed) DeleteFileW(open_->temporaryPath.c_str());
+}
+
+bool PageFile::Write(std::string_view bytes) {
+  return open_->file != INVALID_HANDLE_VALUE && WriteAll(open_->file, bytes);
+}
+
+bool PageFile::Commit() {
+  if (open_->file == INVALID_HANDLE_VALUE) return false;
+  const bool closed = CloseHandle(open_->file) != 0;
+  open_->file = INVALID_HANDLE_VALUE;
+  open_->committed = closed && MoveFileExW(open_->temporaryPath.c_str(), open_->target.c_str(),
+                                           MOVEFILE_REPLACE_EXISTING) != 0;
+  return open_->committed;
 }
 
 }  // namespace pitboard

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace pitboard {
 
@@ -37,22 +38,41 @@ std::string_view Replacement(char byte) {
 
 }  // namespace
 
-PageWriter::PageWriter() { page_.reserve(START_CAPACITY); }
+PageWriter::PageWriter() : passOnAt_(std::numeric_limits<std::size_t>::max()) {
+  page_.reserve(START_CAPACITY);
+}
 
-void PageWriter::Reserve(std::size_t bytes) { page_.reserve(bytes); }
+PageWriter::PageWriter(PageSink& sink) : sink_(&sink), passOnAt_(BUFFER_BYTES) {
+  // Room for the largest piece that can arrive while the buffer is just short of full.
+  page_.reserve(BUFFER_BYTES + START_CAPACITY);
+}
+
+void PageWriter::Reserve(std::size_t bytes) {
+  if (sink_ == nullptr) page_.reserve(bytes);
+}
+
+bool PageWriter::Flush() {
+  if (sink_ != nullptr && !page_.empty()) {
+    // After a failed write the rest of the page is dropped: it can't be whole.
+    failed_ = failed_ || !sink_->Write(page_);
+    page_.clear();
+  }
+  return !failed_;
+}
 
 void PageWriter::Put(std::string_view markup) {
   while (!markup.empty()) {
     const void* found = std::memchr(markup.data(), '\n', markup.size());
     if (found == nullptr) {
       page_.append(markup);
-      return;
+      break;
     }
     const std::size_t length = static_cast<const char*>(found) - markup.data();
     page_.append(markup.data(), length);
     page_.append(LINE_END);
     markup.remove_prefix(length + 1);
   }
+  PassOnWhenFull();
 }
 
 void PageWriter::PutText(std::string_view logText) {
@@ -64,12 +84,14 @@ void PageWriter::PutText(std::string_view logText) {
     kept = i + 1;
   }
   page_.append(logText.data() + kept, logText.size() - kept);
+  PassOnWhenFull();
 }
 
 void PageWriter::PutNumber(int64_t value) {
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
   page_.append(digits, result.ptr);
+  PassOnWhenFull();
 }
 
 void PageWriter::PutTwoDigits(int32_t value) {

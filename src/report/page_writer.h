@@ -7,21 +7,43 @@
 
 namespace pitboard {
 
-// Builds the page in memory. Every "\n" goes out as CR LF, on every platform, so
-// one log gives the same bytes everywhere.
+// Where a page's bytes go while it is written.
+class PageSink {
+ public:
+  virtual ~PageSink() = default;
+
+  // Appends `bytes` to the page; false when they could not be written.
+  virtual bool Write(std::string_view bytes) = 0;
+  // Makes everything written the finished page; false when that fails. A sink
+  // dropped without a successful Commit leaves no page.
+  virtual bool Commit() = 0;
+};
+
+// Builds a page: whole in memory, or through a small buffer into a PageSink. Every
+// "\n" goes out as CR LF, on every platform, so one log gives the same bytes
+// everywhere.
 class PageWriter {
  public:
+  // Holds the whole page, for page().
   PageWriter();
+  // Passes the page on to `sink` in pieces of about BUFFER_BYTES; Flush() sends
+  // the rest.
+  explicit PageWriter(PageSink& sink);
 
-  // Makes room for a page of about `bytes`, so a large page is built without
-  // repeated growth.
+  static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
+
+  // Makes room for a page of about `bytes`, so a large page held in memory is
+  // built without repeated growth. A page streamed to a sink needs no more room.
   void Reserve(std::size_t bytes);
 
   // Our own markup, byte for byte apart from the line ends.
   void Put(std::string_view markup);
   // Markup whose line ends are CR LF already, appended as it stands; the writers
   // keep their most frequent lines ready in this form.
-  void PutBytes(std::string_view bytes) { page_.append(bytes); }
+  void PutBytes(std::string_view bytes) {
+    page_.append(bytes);
+    PassOnWhenFull();
+  }
   // A text taken from a log: "&", "<", ">" and '"' escaped, its line ends written
   // as CR LF, all other bytes kept.
   void PutText(std::string_view logText);
@@ -30,10 +52,23 @@ class PageWriter {
   // A decimal integer of at least two digits, as "%02d" writes it.
   void PutTwoDigits(int32_t value);
 
+  // Sends the bytes still held to the sink. True when every byte of the page
+  // so far reached it (always, for a page held in memory).
+  bool Flush();
+
+  // The page held in memory; of a streamed page, only the bytes not yet passed on.
   const std::string& page() const { return page_; }
 
  private:
+  void PassOnWhenFull() {
+    if (page_.size() >= passOnAt_) Flush();
+  }
+
   std::string page_;
+  PageSink* sink_ = nullptr;
+  // The held size at which the bytes go to the sink; never, without one.
+  std::size_t passOnAt_;
+  bool failed_ = false;
 };
 
 }  // namespace pitboard

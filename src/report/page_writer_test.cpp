@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace pitboard {
 namespace {
@@ -61,6 +63,71 @@ TEST(PageWriterTest, NumbersAsPrintfWritesThem) {
     twoDigits.PutTwoDigits(c.value);
     EXPECT_EQ(twoDigits.page(), c.asTwoDigits) << "value: " << c.value;
   }
+}
+
+// Keeps what it is given, one entry a write; fails every write from `failAt` on.
+class RecordingSink : public PageSink {
+ public:
+  explicit RecordingSink(std::size_t failAt = std::numeric_limits<std::size_t>::max())
+      : failAt_(failAt) {}
+
+  bool Write(std::string_view bytes) override {
+    writes.emplace_back(bytes);
+    return writes.size() <= failAt_;
+  }
+  bool Commit() override { return true; }
+
+  std::string Joined() const {
+    std::string joined;
+    for (const std::string& bytes : writes) joined += bytes;
+    return joined;
+  }
+
+  std::vector<std::string> writes;
+
+ private:
+  std::size_t failAt_;
+};
+
+// Puts the same mix of pieces, several buffers' worth, into `page`.
+void PutManyRows(PageWriter& page) {
+  page.Reserve(10 * PageWriter::BUFFER_BYTES);
+  for (int row = 0; row < 20000; ++row) {
+    page.Put("<TR>\n");
+    page.PutText("A<b>&\"c\"\n");
+    page.PutNumber(row);
+    page.PutTwoDigits(row % 10);
+    page.PutBytes("</TR>\r\n");
+  }
+}
+
+TEST(PageWriterTest, StreamedPageHasTheBytesOfThePageHeldInMemory) {
+  PageWriter whole;
+  PutManyRows(whole);
+
+  RecordingSink sink;
+  PageWriter streamed(sink);
+  PutManyRows(streamed);
+  EXPECT_LE(streamed.page().size(), PageWriter::BUFFER_BYTES + 64);
+  ASSERT_TRUE(streamed.Flush());
+
+  ASSERT_GT(sink.writes.size(), 2u);
+  for (const std::string& bytes : sink.writes) {
+    EXPECT_LE(bytes.size(), PageWriter::BUFFER_BYTES + 64);
+  }
+  EXPECT_EQ(sink.Joined(), whole.page());
+  EXPECT_TRUE(streamed.page().empty());
+}
+
+TEST(PageWriterTest, FailedWriteFailsThePageAndStopsWriting) {
+  RecordingSink sink(/*failAt=*/1);
+  PageWriter page(sink);
+  PutManyRows(page);
+  EXPECT_FALSE(page.Flush());
+  EXPECT_EQ(sink.writes.size(), 2u);
+  page.Put("more");
+  EXPECT_FALSE(page.Flush());
+  EXPECT_EQ(sink.writes.size(), 2u);
 }
 
 }  // namespace
