@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "report/page_writer.h"
 #include "report/results_page.h"
@@ -91,10 +94,27 @@ std::string ReplaceEscapedLessThan(std::string_view page) {
   return out;
 }
 
+// Collects a streamed page.
+class StringSink : public PageSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    bytes_.append(bytes);
+    return true;
+  }
+  bool Commit() override { return true; }
+  std::string& bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// The page as a conversion writes it: through the writer's buffer, in pieces.
 std::string PageOf(ResultModel& model) {
-  PageWriter page;
+  StringSink sink;
+  PageWriter page(sink);
   WriteResultsPage(page, model);
-  return page.page();
+  FUZZ_CHECK(page.Flush());
+  return std::move(sink.bytes());
 }
 
 // The tables only reorder whole records: the table they leave holds the records
