@@ -117,6 +117,13 @@ std::string PageOf(ResultModel& model) {
   return std::move(sink.bytes());
 }
 
+// The page held whole in memory: the same bytes, with no buffer to pass on.
+std::string HeldPageOf(ResultModel& model) {
+  PageWriter page;
+  WriteResultsPage(page, model);
+  return std::string(page.page());
+}
+
 // The tables only reorder whole records: the table they leave holds the records
 // as read, in race classification order, each with its own qualifying position.
 void CheckRecordsReordered(const SlotTable& before, const SlotTable& after) {
@@ -193,8 +200,10 @@ void CheckResultsPage(ResultModel& model) {
   const int32_t drivers = model.slots.slotCount;
   const int32_t lapRows = std::clamp(model.header.maxLaps, 0, LAP_CELLS);
   const SlotTable asRead = model.slots;
+  ResultModel held = model;
   const std::string page = PageOf(model);
   CheckRecordsReordered(asRead, model.slots);
+  FUZZ_CHECK(HeldPageOf(held) == page);
   FUZZ_CHECK(page.starts_with("<HTML>"));
   FUZZ_CHECK(page.ends_with("</HTML>\r\n"));
   FUZZ_CHECK(CountTableRows(page) == static_cast<std::size_t>(3 * (drivers + 1) + lapRows + 2));
