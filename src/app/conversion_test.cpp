@@ -36,7 +36,7 @@ std::string ExpectedPage(const std::string& log, std::vector<std::string> qualTi
   }
   PageWriter page;
   WriteResultsPage(page, *model);
-  return page.page();
+  return std::string(page.page());
 }
 
 std::vector<int> SlotIds(const SlotTable& table) {

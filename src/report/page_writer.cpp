@@ -1,8 +1,8 @@
 #include "report/page_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <limits>
 
 namespace pitboard {
@@ -11,91 +11,92 @@ namespace {
 
 constexpr std::size_t START_CAPACITY = 16 * 1024;
 constexpr std::string_view LINE_END = "\r\n";
+// The most bytes one byte of a log text becomes ("&quot;").
+constexpr std::size_t MAX_REPLACEMENT = 6;
+// Room for any decimal int64_t.
+constexpr std::size_t MAX_DIGITS = 24;
 
-// The bytes that a log text can't carry into the page as they are.
-constexpr std::array<bool, 256> ReplacedBytes() {
+// What each byte of a log text is written as; empty for a byte written as it is.
+constexpr std::array<std::string_view, 256> Replacements() {
+  std::array<std::string_view, 256> replacements{};
+  replacements['&'] = "&amp;";
+  replacements['<'] = "&lt;";
+  replacements['>'] = "&gt;";
+  replacements['"'] = "&quot;";
+  replacements['\n'] = LINE_END;
+  return replacements;
+}
+constexpr std::array<std::string_view, 256> REPLACEMENTS = Replacements();
+
+constexpr std::array<bool, 256> Replaced() {
   std::array<bool, 256> replaced{};
-  for (const unsigned char byte : {'&', '<', '>', '"', '\n'}) replaced[byte] = true;
+  for (std::size_t byte = 0; byte < replaced.size(); ++byte) {
+    replaced[byte] = !REPLACEMENTS[byte].empty();
+  }
   return replaced;
 }
-constexpr std::array<bool, 256> REPLACED = ReplacedBytes();
-
-// What a byte of REPLACED is written as.
-std::string_view Replacement(char byte) {
-  switch (byte) {
-    case '&':
-      return "&amp;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    case '"':
-      return "&quot;";
-    default:  // the line end
-      return LINE_END;
-  }
-}
+constexpr std::array<bool, 256> REPLACED = Replaced();
 
 }  // namespace
 
-PageWriter::PageWriter() : passOnAt_(std::numeric_limits<std::size_t>::max()) {
-  page_.reserve(START_CAPACITY);
-}
+PageWriter::PageWriter()
+    : buffer_(START_CAPACITY, '\0'), passOnAt_(std::numeric_limits<std::size_t>::max()) {}
 
-PageWriter::PageWriter(PageSink& sink) : sink_(&sink), passOnAt_(BUFFER_BYTES) {
-  // Room for the largest piece that can arrive while the buffer is just short of full.
-  page_.reserve(BUFFER_BYTES + START_CAPACITY);
-}
+PageWriter::PageWriter(PageSink& sink)
+    // Room for the largest piece that can arrive while the buffer is just short of full.
+    : buffer_(BUFFER_BYTES + START_CAPACITY, '\0'), sink_(&sink), passOnAt_(BUFFER_BYTES) {}
 
 void PageWriter::Reserve(std::size_t bytes) {
-  if (sink_ == nullptr) page_.reserve(bytes);
+  if (sink_ == nullptr && bytes > buffer_.size()) buffer_.resize(bytes);
+}
+
+void PageWriter::Grow(std::size_t bytes) {
+  buffer_.resize(std::max(2 * buffer_.size(), used_ + bytes));
 }
 
 bool PageWriter::Flush() {
-  if (sink_ != nullptr && !page_.empty()) {
+  if (sink_ != nullptr && used_ > 0) {
     // After a failed write the rest of the page is dropped: it can't be whole.
-    failed_ = failed_ || !sink_->Write(page_);
-    page_.clear();
+    failed_ = failed_ || !sink_->Write(page());
+    used_ = 0;
   }
   return !failed_;
 }
 
 void PageWriter::Put(std::string_view markup) {
-  while (!markup.empty()) {
-    const void* found = std::memchr(markup.data(), '\n', markup.size());
-    if (found == nullptr) {
-      page_.append(markup);
-      break;
-    }
-    const std::size_t length = static_cast<const char*>(found) - markup.data();
-    page_.append(markup.data(), length);
-    page_.append(LINE_END);
-    markup.remove_prefix(length + 1);
+  char* out = Room(markup.size() * LINE_END.size());
+  for (const char byte : markup) {
+    if (byte == '\n') *out++ = '\r';
+    *out++ = byte;
   }
-  PassOnWhenFull();
+  Advance(out);
 }
 
 void PageWriter::PutText(std::string_view logText) {
-  std::size_t kept = 0;  // start of the run of bytes not yet appended
-  for (std::size_t i = 0; i < logText.size(); ++i) {
-    if (!REPLACED[static_cast<unsigned char>(logText[i])]) continue;
-    page_.append(logText.data() + kept, i - kept);
-    page_.append(Replacement(logText[i]));
-    kept = i + 1;
+  char* out = Room(logText.size() * MAX_REPLACEMENT);
+  // Most texts have nothing to replace: their bytes are copied in one go.
+  std::size_t kept = 0;
+  while (kept < logText.size() && !REPLACED[static_cast<unsigned char>(logText[kept])]) ++kept;
+  out = std::copy_n(logText.data(), kept, out);
+  logText.remove_prefix(kept);
+  for (const char byte : logText) {
+    const std::string_view replacement = REPLACEMENTS[static_cast<unsigned char>(byte)];
+    if (replacement.empty()) {
+      *out++ = byte;
+    } else {
+      out = std::copy(replacement.begin(), replacement.end(), out);
+    }
   }
-  page_.append(logText.data() + kept, logText.size() - kept);
-  PassOnWhenFull();
+  Advance(out);
 }
 
 void PageWriter::PutNumber(int64_t value) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  page_.append(digits, result.ptr);
-  PassOnWhenFull();
+  char* out = Room(MAX_DIGITS);
+  Advance(std::to_chars(out, out + MAX_DIGITS, value).ptr);
 }
 
 void PageWriter::PutTwoDigits(int32_t value) {
-  if (value >= 0 && value < 10) page_.push_back('0');
+  if (value >= 0 && value < 10) PutBytes("0");
   PutNumber(value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,8 +42,7 @@ class PageWriter {
   // Markup whose line ends are CR LF already, appended as it stands; the writers
   // keep their most frequent lines ready in this form.
   void PutBytes(std::string_view bytes) {
-    page_.append(bytes);
-    PassOnWhenFull();
+    Advance(std::copy_n(bytes.data(), bytes.size(), Room(bytes.size())));
   }
   // A text taken from a log: "&", "<", ">" and '"' escaped, its line ends written
   // as CR LF, all other bytes kept.
@@ -57,14 +57,23 @@ class PageWriter {
   bool Flush();
 
   // The page held in memory; of a streamed page, only the bytes not yet passed on.
-  const std::string& page() const { return page_; }
+  std::string_view page() const { return std::string_view(buffer_.data(), used_); }
 
  private:
-  void PassOnWhenFull() {
-    if (page_.size() >= passOnAt_) Flush();
+  // Where the next `bytes` bytes go; Advance says how many were put there.
+  char* Room(std::size_t bytes) {
+    if (buffer_.size() - used_ < bytes) Grow(bytes);
+    return buffer_.data() + used_;
   }
+  void Advance(const char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.data());
+    if (used_ >= passOnAt_) Flush();
+  }
+  void Grow(std::size_t bytes);
 
-  std::string page_;
+  // Its first used_ bytes are the page held; the rest is room to write into.
+  std::string buffer_;
+  std::size_t used_ = 0;
   PageSink* sink_ = nullptr;
   // The held size at which the bytes go to the sink; never, without one.
   std::size_t passOnAt_;

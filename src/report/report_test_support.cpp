@@ -16,7 +16,7 @@ std::vector<int32_t> SlotIds(const SlotTable& table) {
   return ids;
 }
 
-std::vector<std::vector<std::string>> TableRows(const std::string& page) {
+std::vector<std::vector<std::string>> TableRows(std::string_view page) {
   constexpr std::string_view ROW = "<TR\tstyle=\"color : #";
   constexpr std::string_view CELL = "<TD style=\"background : #";
   constexpr std::string_view CELL_OPENING_END = "\">\r\n";

@@ -21,6 +21,6 @@ std::vector<int32_t> SlotIds(const SlotTable& table);
 
 // Every row of the tables on `page`, as the contents of its cells: the bytes
 // between each cell's opening line and its "</TD>" line.
-std::vector<std::vector<std::string>> TableRows(const std::string& page);
+std::vector<std::vector<std::string>> TableRows(std::string_view page);
 
 }  // namespace pitboard

@@ -12,7 +12,7 @@
 namespace pitboard {
 namespace {
 
-std::size_t Count(const std::string& page, std::string_view part) {
+std::size_t Count(std::string_view page, std::string_view part) {
   std::size_t count = 0;
   for (std::size_t at = page.find(part); at != std::string::npos; at = page.find(part, at + 1)) {
     ++count;
