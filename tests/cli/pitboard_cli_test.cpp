@@ -45,9 +45,9 @@ class PitboardCliTest : public testing::Test {
   // Runs pitboard with `arguments` as a user would, catching what it prints.
   Finished Pitboard(const std::vector<std::string>& arguments) {
     std::string command = Quoted(PITBOARD_CLI);
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    command += " >" + Quoted(capture_.Path("stdout").string()) + " 2>" +
-               Quoted(capture_.Path("stderr").string());
+    for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
+    command.append(" >").append(Quoted(capture_.Path("stdout").string()));
+    command.append(" 2>").append(Quoted(capture_.Path("stderr").string()));
     const int status = std::system(command.c_str());
     Finished run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
