@@ -131,18 +131,10 @@ class ResultLogReader {
       const std::string_view value = TextOr(NthField(line, 2, "="));
       StoreText(Header().sessionDate, TextOr(NthField(value, 1, " ")));
     } else if (keys & SCENE) {
-      StoreText(Header().trackName, TrackName(line));
+      StoreText(Header().trackName, SceneTrackName(line));
       Table().slotCount = 0;
       result_.state = ReaderState::InSlots;
     }
-  }
-
-  // The scene file's name up to its first "."; a scene without any backslash
-  // is taken whole from behind the "=".
-  static std::string_view TrackName(std::string_view line) {
-    const LastField last = FindLastField(line, "\\");
-    const std::string_view scene = last.count >= 2 ? last.text : TextOr(NthField(line, 2, "="));
-    return TextOr(NthField(scene, 1, "."));
   }
 
   void HandleSlotLine(std::string_view line, uint32_t keys) {
@@ -252,6 +244,12 @@ ReadResult ReadResultLog(const std::wstring& path, ResultModel& model) {
 ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model) {
   LineReader lines(bytes);
   return ResultLogReader(model).Read(lines);
+}
+
+std::string_view SceneTrackName(std::string_view sceneLine) {
+  const LastField last = FindLastField(sceneLine, "\\");
+  const std::string_view scene = last.count >= 2 ? last.text : TextOr(NthField(sceneLine, 2, "="));
+  return TextOr(NthField(scene, 1, "."));
 }
 
 Acceptance CheckAcceptance(const ReadResult& result, const SlotTable& table) {

@@ -24,6 +24,10 @@ ReadResult ReadResultLog(const std::wstring& path, ResultModel& model);
 // The same reading over the bytes of a log, as the file would hold them.
 ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model);
 
+// The track named by a "Scene=" line: the scene file's name up to its first ".".
+// A scene without any backslash is taken from behind the "=".
+std::string_view SceneTrackName(std::string_view sceneLine);
+
 enum class Acceptance { Accepted, NotResultLog, NoDriverTimes, TooManyDrivers };
 
 // The acceptance rule, applied after an opened reading. A log with more drivers

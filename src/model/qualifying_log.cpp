@@ -25,14 +25,6 @@ std::string_view KeyValue(std::string_view line) {
   return NthField(line, 2, "=").value_or(std::string_view());
 }
 
-// The file name of the scene path up to its first "."; a scene without any
-// backslash takes the "=" value instead, as the race log's track name does.
-std::string_view TrackStem(std::string_view line) {
-  const LastField last = FindLastField(line, "\\");
-  const std::string_view scene = last.count >= 2 ? last.text : KeyValue(line);
-  return NthField(scene, 1, ".").value_or(std::string_view());
-}
-
 constexpr int NO_MATCH = -1;
 
 // The index of the last of the table's records with the line's slot number, or
@@ -80,7 +72,7 @@ class QualifyingLogReading {
         End(QualifyingMismatch::Version);
       }
     } else if (Contains(line, "Scene=")) {
-      if (Contains(FieldText(header_.trackName), TrackStem(line))) {
+      if (Contains(FieldText(header_.trackName), SceneTrackName(line))) {
         state_ = ReaderState::InSlots;
       } else {
         End(QualifyingMismatch::Track);
