@@ -4,7 +4,7 @@ BUILD := build/linux
 ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
-.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows-e2e browser-test clean
+.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows-e2e browser-test dist clean
 WINDOWS_BUILD := build/windows
 
 all: build
@@ -59,6 +59,14 @@ windows-e2e: windows build
 # The example pages in headless Chromium.
 browser-test: build
 	tests/browser/run
+
+# What a user downloads, in build/dist: the Windows .zip, the Linux .deb and .tar.gz.
+DIST := build/dist
+dist: build windows
+	rm -rf $(DIST)
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(DIST)
+	cpack --config $(WINDOWS_BUILD)/CPackConfig.cmake -B $(DIST)
+	rm -rf $(DIST)/_CPack_Packages
 
 clean:
 	rm -rf build out
