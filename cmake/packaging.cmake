@@ -81,12 +81,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PITBOARD_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # Static: it depends on no shared library.
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 endif()
 
 set(CPACK_PACKAGE_NAME pitboard)
-set(CPACK_PACKAGE_VENDOR "the Pitboard authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "convert GTR and GT Legends race result logs into HTML results pages")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -95,7 +92,6 @@ and GT Legends write at the end of a race into one static HTML results page:
 the qualifying order, the official standings with intervals and status, the
 fastest laps, and a lap chart of every lap of every driver, in the game's
 colours. It is made for sim racers and league organisers.")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 # One top folder in the .zip and the .tar.gz, named like the file.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
