@@ -4,7 +4,7 @@ BUILD := build/linux
 ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
-.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows-e2e browser-test clean
+.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows-e2e browser-test dist dist-test clean
 WINDOWS_BUILD := build/windows
 
 all: build
@@ -30,7 +30,7 @@ asan-tests:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: deps unit-tests asan-tests fuzz-smoke windows-e2e browser-test
+test: deps unit-tests asan-tests fuzz-smoke windows-e2e browser-test dist-test
 
 # Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer, ASan, UBSan).
 FUZZ_SECONDS ?= 600
@@ -59,6 +59,19 @@ windows-e2e: windows build
 # The example pages in headless Chromium.
 browser-test: build
 	tests/browser/run
+
+# What a user downloads, in build/dist: the Windows .zip, the Linux .deb and .tar.gz.
+DIST := build/dist
+dist: build windows
+	rm -rf $(DIST)
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(DIST)
+	cpack --config $(WINDOWS_BUILD)/CPackConfig.cmake -B $(DIST)
+	rm -rf $(DIST)/_CPack_Packages
+
+# The downloads as a user gets them: the .deb installed by dpkg and checked by
+# lintian, the .tar.gz, the .zip's programs under Wine.
+dist-test: dist
+	tests/dist/run
 
 clean:
 	rm -rf build out

@@ -223,7 +223,7 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
        "pitboard: option --output takes one LOG only\n\nUsage:"},
       {{"--frobnicate", "a.txt"}, 2, "", "pitboard: unknown option --frobnicate\n\nUsage:"},
       {{"--help"}, 0, "Usage: pitboard [OPTIONS] LOG...\n", ""},
-      {{"--version"}, 0, "pitboard 0.62\n", ""},
+      {{"--version"}, 0, "pitboard " PITBOARD_VERSION "\n", ""},
   };
   for (const Case& c : cases) {
     const Finished run = Pitboard(c.arguments);
