@@ -1,6 +1,8 @@
 #include "app/conversion.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/messages.h"
 #include "app/qualifying_import.h"
@@ -26,6 +28,19 @@ const wchar_t* RejectionMessage(Acceptance acceptance) {
   return nullptr;
 }
 
+// The proposed name of the page: the first of BuildExportName's name and its
+// numbered ones, "-2", "-3", ..., that `host` doesn't have taken.
+std::wstring ProposedPageName(ConversionHost& host, const std::wstring& logPath,
+                              const SessionHeader& header) {
+  const std::string_view date = FieldText(header.sessionDate);
+  const std::string_view track = FieldText(header.trackName);
+  std::wstring name = BuildExportName(logPath, date, track);
+  for (int number = 2; host.IsProposedNameTaken(name); ++number) {
+    name = BuildExportName(logPath, date, track, L"-" + std::to_wstring(number));
+  }
+  return name;
+}
+
 // Writes the page of `model` to where `host` stores the page at `path`.
 bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model,
               const CodePage& fallback) {
@@ -49,8 +64,7 @@ ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPat
 
   ImportQualifyingLog(host, model.header, model.slots, reading.qualTimeSeen);
 
-  std::wstring pagePath = BuildExportName(logPath, FieldText(model.header.sessionDate),
-                                          FieldText(model.header.trackName));
+  std::wstring pagePath = ProposedPageName(host, logPath, model.header);
   if (!host.SelectSaveFile(pagePath)) return ConversionOutcome::Cancelled;
 
   if (!SavePage(host, pagePath, model, fallback)) {

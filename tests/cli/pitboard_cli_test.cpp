@@ -217,6 +217,49 @@ TEST_F(PitboardCliTest, NamesAreWrittenAsTheCharactersTheyHold) {
   }
 }
 
+TEST_F(PitboardCliTest, BatchNeverWritesOverAPageItWrote) {
+  const std::string numbered2 = "20070123_Monza_2003-2.html";
+  const std::string numbered3 = "20070123_Monza_2003-3.html";
+  std::filesystem::create_directories(folder_.Path("sub"));
+  Write(PAGE_NAME, "a page from before the run");
+  const std::string first = Write("r1.txt", RaceLog(true));
+  const std::string second = Write("r2.txt", RaceLog(true, "GT Legends"));
+  const std::string notALog = Write("r3.txt", "Pit stop on lap 12.\n");
+  // The same folder by another path.
+  const std::string third = Write("r4.txt", RaceLog(true));
+  const std::string thirdElsewhere = Path("sub/../r4.txt");
+
+  const Finished run = Pitboard({first, second, notALog, thirdElsewhere});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, Path(PAGE_NAME) + "\n" + Path(numbered2) + "\n" +
+                         folder_.Path("sub").string() + "/../" + numbered3 + "\n");
+  EXPECT_EQ(run.err, "pitboard: " + notALog + ": This file isn't GTR/GTL Log File.\n");
+  EXPECT_EQ(folder_.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(folder_.Read(numbered2), ConvertedPage(RaceLog(true, "GT Legends")));
+  EXPECT_EQ(folder_.Read(numbered3), ConvertedPage(RaceLog(true)));
+
+  // Another run replaces the pages that were there before it, as a single log does.
+  Write(numbered2, "a page from before the run");
+  const Finished again = Pitboard({second, first});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out, Path(PAGE_NAME) + "\n" + Path(numbered2) + "\n");
+  EXPECT_EQ(folder_.Read(PAGE_NAME), ConvertedPage(RaceLog(true, "GT Legends")));
+  EXPECT_EQ(folder_.Read(numbered2), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(folder_.Contents(), (Names{"r1.txt", "r2.txt", "r3.txt", "r4.txt", "sub", PAGE_NAME,
+                                       numbered2, numbered3}));
+}
+
+TEST_F(PitboardCliTest, OfferedImportWithoutQualifyingLogIsNoted) {
+  const std::string log = Write("race.txt", RaceLog(false));
+  const Finished run = Pitboard({log, "-o", Path("page.html")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Path("page.html") + "\n");
+  EXPECT_EQ(run.err, "pitboard: " + log +
+                         ": this log has no qualifying times; -q QLOG takes them from the "
+                         "qualifying session's log\n");
+  EXPECT_EQ(folder_.Read("page.html"), ConvertedPage(RaceLog(false)));
+}
+
 std::string Example(const std::string& name) {
   std::ifstream in(std::filesystem::path(PITBOARD_SOURCE_DIR) / "examples" / name,
                    std::ios::binary);
@@ -247,7 +290,9 @@ TEST_F(PitboardCliTest, ExampleLogsConvertAsTheUsageSays) {
   }
   const Finished batch = Pitboard(logs);
   EXPECT_EQ(batch.status, 0);
-  EXPECT_EQ(batch.err, "");
+  EXPECT_EQ(batch.err, "pitboard: " + logs[1] +
+                           ": this log has no qualifying times; -q QLOG takes them from the "
+                           "qualifying session's log\n");
   EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 3) << batch.out;
   EXPECT_EQ(folder_.Contents().size(), 2u + 3u + 3u) << batch.out;
 }
