@@ -206,6 +206,8 @@ void CheckResultsPage(ResultModel& model) {
   FUZZ_CHECK(HeldPageOf(held) == page);
   FUZZ_CHECK(page.starts_with("<HTML>"));
   FUZZ_CHECK(page.ends_with("</HTML>\r\n"));
+  // Every character from U+0080 up is a reference: the page is ASCII.
+  FUZZ_CHECK(std::all_of(page.begin(), page.end(), [](char byte) { return byte >= 0; }));
   FUZZ_CHECK(CountTableRows(page) == static_cast<std::size_t>(3 * (drivers + 1) + lapRows + 2));
   FUZZ_CHECK(ReplaceEscapedLessThan(page) == PageOf(plain));
 }

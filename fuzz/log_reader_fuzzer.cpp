@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_support.h"
 #include "model/line_reader.h"
 #include "model/log_reader.h"
+#include "model/log_text.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -70,5 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   CheckFileReadsAsBytes(bytes);
   CheckAcrossChunkEnd(bytes);
+
+  // Any bytes, as a text, become well-formed UTF-8; UTF-8 stays as it is.
+  const std::string utf8 = LogTextToUtf8(bytes, Windows1252());
+  FUZZ_CHECK(IsWellFormedUtf8(utf8));
+  FUZZ_CHECK(!IsWellFormedUtf8(bytes) || utf8 == bytes);
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "app/conversion.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/messages.h"
 #include "app/qualifying_import.h"
@@ -26,11 +28,25 @@ const wchar_t* RejectionMessage(Acceptance acceptance) {
   return nullptr;
 }
 
+// The proposed name of the page: the first of BuildExportName's name and its
+// numbered ones, "-2", "-3", ..., that `host` doesn't have taken.
+std::wstring ProposedPageName(ConversionHost& host, const std::wstring& logPath,
+                              const SessionHeader& header) {
+  const std::string_view date = FieldText(header.sessionDate);
+  const std::string_view track = FieldText(header.trackName);
+  std::wstring name = BuildExportName(logPath, date, track);
+  for (int number = 2; host.IsProposedNameTaken(name); ++number) {
+    name = BuildExportName(logPath, date, track, L"-" + std::to_wstring(number));
+  }
+  return name;
+}
+
 // Writes the page of `model` to where `host` stores the page at `path`.
-bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model) {
+bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model,
+              const CodePage& fallback) {
   const std::unique_ptr<PageSink> sink = host.OpenPage(path);
   if (!sink) return false;
-  PageWriter page(*sink);
+  PageWriter page(*sink, fallback);
   WriteResultsPage(page, model);
   return page.Flush() && sink->Commit();
 }
@@ -38,7 +54,7 @@ bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model
 }  // namespace
 
 ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPath,
-                                ResultModel& model) {
+                                ResultModel& model, const CodePage& fallback) {
   const ReadResult reading = ReadResultLog(logPath, model);
   if (!reading.opened) return ConversionOutcome::LogNotOpened;
   if (const wchar_t* rejection = RejectionMessage(CheckAcceptance(reading, model.slots))) {
@@ -48,11 +64,10 @@ ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPat
 
   ImportQualifyingLog(host, model.header, model.slots, reading.qualTimeSeen);
 
-  std::wstring pagePath = BuildExportName(logPath, FieldText(model.header.sessionDate),
-                                          FieldText(model.header.trackName));
+  std::wstring pagePath = ProposedPageName(host, logPath, model.header);
   if (!host.SelectSaveFile(pagePath)) return ConversionOutcome::Cancelled;
 
-  if (!SavePage(host, pagePath, model)) {
+  if (!SavePage(host, pagePath, model, fallback)) {
     host.MessageBox(MSG_CANT_WRITE_PAGE, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
     return ConversionOutcome::PageNotWritten;
   }

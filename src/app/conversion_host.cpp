@@ -8,4 +8,6 @@ std::unique_ptr<PageSink> ConversionHost::OpenPage(const std::wstring& path) {
   return PageFile::Create(path);
 }
 
+bool ConversionHost::IsProposedNameTaken(const std::wstring&) { return false; }
+
 }  // namespace pitboard

@@ -29,6 +29,9 @@ class ConversionHost {
   // The save-file chooser: `path` holds the proposed name on entry, the chosen one
   // on return.
   virtual bool SelectSaveFile(std::wstring& path) = 0;
+  // True when the proposed name `path` is taken, so that the page is proposed
+  // under the next numbered name instead. None is, by default.
+  virtual bool IsProposedNameTaken(const std::wstring& path);
   // Where the page for the chosen path is written; null when it can't be. The
   // page is stored only once the sink's Commit succeeds.
   virtual std::unique_ptr<PageSink> OpenPage(const std::wstring& path);

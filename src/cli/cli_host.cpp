@@ -1,5 +1,8 @@
 #include "cli/cli_host.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/messages.h"
 #include "model/file_path.h"
 
@@ -21,6 +24,21 @@ class StreamSink : public PageSink {
   std::ostream& out_;
 };
 
+std::filesystem::path FileSystemPath(const std::wstring& path) {
+#ifdef _WIN32
+  return std::filesystem::path(path);
+#else
+  return std::filesystem::path(WideToUtf8(path));
+#endif
+}
+
+// True when the paths name one file that exists (links and other spellings of
+// a path count, and on Windows names that differ in case).
+bool IsSameFile(const std::wstring& first, const std::wstring& second) {
+  std::error_code error;
+  return std::filesystem::equivalent(FileSystemPath(first), FileSystemPath(second), error);
+}
+
 }  // namespace
 
 std::wstring FolderOf(const std::wstring& logPath) {
@@ -33,14 +51,23 @@ std::wstring FolderOf(const std::wstring& logPath) {
 }
 
 CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
-                 const std::optional<std::wstring>& qualifyingLog, std::ostream& out,
-                 std::ostream& err)
-    : logPath_(logPath), output_(output), qualifyingLog_(qualifyingLog), out_(out), err_(err) {}
+                 const std::optional<std::wstring>& qualifyingLog,
+                 const WrittenPages& writtenPages, std::ostream& out, std::ostream& err)
+    : logPath_(logPath),
+      output_(output),
+      qualifyingLog_(qualifyingLog),
+      writtenPages_(writtenPages),
+      out_(out),
+      err_(err) {}
 
 int CliHost::MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) {
   if ((type & BOX_OK_CANCEL) != 0) {
     importOffered_ = true;
-    return qualifyingLog_ ? ANSWER_OK : ANSWER_CANCEL;
+    if (qualifyingLog_) return ANSWER_OK;
+    // The dialog would ask; here the user learns how to answer.
+    Report(L"this log has no qualifying times; -q QLOG takes them from the qualifying "
+           L"session's log");
+    return ANSWER_CANCEL;
   }
   if (caption == CAPTION_ERROR) Report(text);
   return ANSWER_OK;
@@ -59,18 +86,26 @@ bool CliHost::SelectOpenFile(const std::wstring&, std::wstring& path) {
 }
 
 bool CliHost::SelectSaveFile(std::wstring& path) {
-  if (output_) {
-    path = *output_;
-  } else {
-    // The proposed name's folder comes from backslashes only; the page goes
-    // beside the log, whatever the platform's separators.
-    const std::size_t folderEnd = path.rfind(L'\\');
-    const std::wstring fileName =
-        folderEnd == std::wstring::npos ? path : path.substr(folderEnd + 1);
-    path = FolderOf(logPath_) + fileName;
-  }
+  path = output_ ? *output_ : BesideLog(path);
   pagePath_ = path;
   return true;
+}
+
+bool CliHost::IsProposedNameTaken(const std::wstring& path) {
+  if (output_) return false;
+  const std::wstring page = BesideLog(path);
+  for (const std::wstring& written : writtenPages_) {
+    if (IsSameFile(page, written)) return true;
+  }
+  return false;
+}
+
+std::wstring CliHost::BesideLog(const std::wstring& path) const {
+  // The proposed name's folder comes from backslashes only; the page goes
+  // beside the log, whatever the platform's separators.
+  const std::size_t folderEnd = path.rfind(L'\\');
+  const std::wstring fileName = folderEnd == std::wstring::npos ? path : path.substr(folderEnd + 1);
+  return FolderOf(logPath_) + fileName;
 }
 
 std::unique_ptr<PageSink> CliHost::OpenPage(const std::wstring& path) {

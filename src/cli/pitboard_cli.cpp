@@ -5,6 +5,7 @@
 #include "app/conversion.h"
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
+#include "framework/code_page.h"
 #include "model/file_path.h"
 
 namespace pitboard {
@@ -14,11 +15,13 @@ constexpr int EXIT_CONVERTED = 0;
 constexpr int EXIT_NOT_CONVERTED = 1;
 constexpr int EXIT_USAGE = 2;
 
-// Converts one log; true when its page was written.
-bool ConvertLog(const CommandLine& line, const std::wstring& logPath, ResultModel& model,
-                std::ostream& out, std::ostream& err) {
-  CliHost host(logPath, line.output, line.qualifyingLog, out, err);
-  const ConversionOutcome outcome = RunConversion(host, logPath, model);
+// Converts one log; true when its page was written, which is then one of
+// `writtenPages`.
+bool ConvertLog(const CommandLine& line, const std::wstring& logPath, const CodePage& fallback,
+                ResultModel& model, WrittenPages& writtenPages, std::ostream& out,
+                std::ostream& err) {
+  CliHost host(logPath, line.output, line.qualifyingLog, writtenPages, out, err);
+  const ConversionOutcome outcome = RunConversion(host, logPath, model, fallback);
   if (outcome == ConversionOutcome::LogNotOpened) {
     host.Report(L"Can't open this file.");
     return false;
@@ -29,14 +32,22 @@ bool ConvertLog(const CommandLine& line, const std::wstring& logPath, ResultMode
                 L" was not used; it is taken only for a GTR log without qualifying times");
   }
   if (outcome != ConversionOutcome::PageWritten) return false;
-  if (host.pagePath() != STANDARD_OUTPUT) out << WideToUtf8(host.pagePath()) << "\n";
+  if (host.pagePath() != STANDARD_OUTPUT) {
+    writtenPages.push_back(host.pagePath());
+    out << WideToUtf8(host.pagePath()) << "\n";
+  }
   return true;
 }
 
 }  // namespace
 
 int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
-  const CommandLine line = ParseCommandLine(arguments);
+  CommandLine line = ParseCommandLine(arguments);
+  OpenedCodePage opened;
+  if (line.error.empty() && line.codePage) {
+    opened = OpenCodePage(*line.codePage);
+    line.error = opened.problem;
+  }
   if (!line.error.empty()) {
     err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << USAGE;
     return EXIT_USAGE;
@@ -52,9 +63,13 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
 
   // One model for the whole run, refilled by each conversion.
   const auto model = std::make_unique<ResultModel>();
+  const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
+  // A page is never written over one this run wrote; the later one is numbered.
+  WrittenPages writtenPages;
   bool allConverted = true;
   for (const std::wstring& logPath : line.logs) {
-    allConverted = ConvertLog(line, logPath, *model, out, err) && allConverted;
+    allConverted =
+        ConvertLog(line, logPath, fallback, *model, writtenPages, out, err) && allConverted;
   }
   return allConverted ? EXIT_CONVERTED : EXIT_NOT_CONVERTED;
 }

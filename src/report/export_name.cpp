@@ -74,12 +74,12 @@ void ShortenToFit(std::wstring& part, std::size_t fixedLength) {
 }  // namespace
 
 std::wstring BuildExportName(const std::wstring& logPath, std::string_view sessionDate,
-                             std::string_view trackName) {
+                             std::string_view trackName, std::wstring_view numbering) {
   const std::wstring folder = FolderPart(logPath);
   std::wstring date = DatePart(sessionDate);
   std::wstring track = FileNameSafe(WidenBytes(trackName));
 
-  const std::size_t fixedLength = folder.size() + 1 + PAGE_EXTENSION.size();
+  const std::size_t fixedLength = folder.size() + 1 + numbering.size() + PAGE_EXTENSION.size();
   ShortenToFit(track, fixedLength + date.size());
   ShortenToFit(date, fixedLength + track.size());
 
@@ -87,6 +87,7 @@ std::wstring BuildExportName(const std::wstring& logPath, std::string_view sessi
   name += date;
   name += L'_';
   name += track;
+  name += numbering;
   name += PAGE_EXTENSION;
   return name;
 }

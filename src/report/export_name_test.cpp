@@ -62,5 +62,13 @@ TEST(BuildExportNameTest, OverlongNameIsCutInTheTrackThenTheDate) {
   EXPECT_EQ(fits, L"20070123_" + std::wstring(255 - 14, L't') + L".html");
 }
 
+TEST(BuildExportNameTest, NumberingGoesBeforeTheExtensionAndTakesRoomFromTheTrack) {
+  EXPECT_EQ(BuildExportName(L"C:\\Results\\r.txt", "2007/01/23", "Monza", L"-2"),
+            L"C:\\Results\\20070123_Monza-2.html");
+  const std::wstring atLimit =
+      BuildExportName(L"", "2007/01/23", std::string(255 - 14, 't'), L"-12");
+  EXPECT_EQ(atLimit, L"20070123_" + std::wstring(255 - 17, L't') + L"-12.html");
+}
+
 }  // namespace
 }  // namespace pitboard

@@ -21,7 +21,7 @@ void ExpectAll(const std::vector<Case>& cases) {
   }
 }
 
-TEST(CompareTimesTest, WorkedExamples) {
+TEST(CompareTimesTest, RanksTimesOfBothShapesAndTheMarkersAgainstThemAndEachOther) {
   ExpectAll({
       {"1:23.456", "1:23.789", 1},
       {"1:24.000", "1:23.999", -1},

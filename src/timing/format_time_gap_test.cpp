@@ -21,7 +21,7 @@ void ExpectAll(const std::vector<Case>& cases) {
   }
 }
 
-TEST(FormatTimeGapTest, WorkedExamples) {
+TEST(FormatTimeGapTest, GapOfTwoTimesOfEitherShapeIncludingZeroAndNegative) {
   ExpectAll({
       {"1:23.456", "1:20.000", "3.456"},
       {"45:30.250", "44:59.750", "30.500"},

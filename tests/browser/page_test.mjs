@@ -4,6 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { convertLog, fileUrl, launchChromium } from './chromium.mjs';
@@ -27,9 +28,11 @@ const GTL_COLOURS = {
 };
 
 // drivers: n; chartLaps: laps in the chart, min(maxLaps, 256); cuts: laps
-// shown as "Cut". names/cars/track: texts with markup that must show as text;
-// the script among the names sets window.pwned without an "=", at which the
-// reader would cut the name.
+// shown as "Cut". names: every driver, as the page must show him whatever
+// character set the browser reads it in (the logs hold names in Windows-1252 and
+// in UTF-8). cars/track: texts with markup that must show as text; the script
+// among the names sets window.pwned without an "=", at which the reader would
+// cut the name.
 const PAGES = [
   {
     name: 'GTR example',
@@ -41,6 +44,11 @@ const PAGES = [
     drivers: 12,
     chartLaps: 10,
     cuts: 2,
+    names: [
+      'Marco Bellini', 'Tom Harris', '\u00d6rjan Lindqvist', 'J\u00fcrgen Wei\u00df',
+      '[R&B] Tim (Rookie)', 'Pieter van Dijk', 'Luca Moretti', "Sam O'Neill", 'Dieter Braun',
+      'Alain Lefevre', 'Kenji Sato', 'Raul Ortega',
+    ],
   },
   {
     name: 'GTR example without qualifying times',
@@ -52,6 +60,11 @@ const PAGES = [
     drivers: 10,
     chartLaps: 8,
     cuts: 1,
+    names: [
+      'Chris Walker', 'Henrik \u00c5kesson', 'Nico Berger', 'Fran\u00e7ois Dubois',
+      'Gary & Son (Privateer)', 'Mark Jennings', 'Paolo Rinaldi', 'Ivan Petrov', 'Ben Clarke',
+      'Stefan Hoffmann',
+    ],
   },
   {
     name: 'GT Legends example',
@@ -63,6 +76,11 @@ const PAGES = [
     drivers: 12,
     chartLaps: 6,
     cuts: 1,
+    names: [
+      'Jacky Martens', 'Bob Sutton', 'Ulf \u00d6berg', 'Hiroshi Tanaka', 'Derek [DB] Bellamy',
+      'Gianni Russo', 'Hans-Peter M\u00fcller', 'Jim Carver', 'Rolf Kessler', "Peter O'Brien",
+      'Marcel Dupont', 'Tony Fox',
+    ],
   },
   {
     name: 'markup in names, unknown game',
@@ -87,6 +105,34 @@ const QUALIFYING_HEADER = ['P', 'DRIVER', 'CAR', 'TIME'];
 const STANDINGS_HEADER = ['F', 'S', 'DRIVER', 'CAR', 'INTERVAL', 'LAPS', 'STATUS'];
 const FASTEST_LAP_HEADER = ['P', 'DRIVER', 'CAR', 'TIME', 'LAP'];
 
+// How a page reaches the browser: from disk, where Chromium guesses its
+// character set, and from a server whose header names one.
+const DELIVERIES = [
+  { name: 'opened from disk', charset: null, characterSet: null }, // the browser's guess
+  { name: 'served as UTF-8', charset: 'utf-8', characterSet: 'UTF-8' },
+  { name: 'served as Windows-1252', charset: 'windows-1252', characterSet: 'windows-1252' },
+];
+
+// Serves the pages of `folder` on localhost, GET /CHARSET/FILE with the header
+// "Content-Type: text/html; charset=CHARSET".
+function servePages(folder) {
+  const server = http.createServer((request, response) => {
+    const [, charset, file] = decodeURIComponent(request.url).split('/');
+    if (!file) {
+      response.writeHead(404).end(); // the browser asks for /favicon.ico
+      return;
+    }
+    fs.readFile(path.join(folder, path.basename(file)), (error, bytes) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': `text/html; charset=${charset}` }).end(bytes);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
 // Everything the checks need, read in the page.
 function readDom() {
   const style = (e) => getComputedStyle(e);
@@ -96,6 +142,8 @@ function readDom() {
   );
   return {
     title: document.title,
+    characterSet: document.characterSet,
+    bodyText: document.body.textContent,
     pwned: typeof window.pwned,
     bodyBackground: style(document.body).backgroundColor,
     markupElements: [...document.querySelectorAll('body *')]
@@ -126,8 +174,8 @@ function readDom() {
 }
 
 // Each page is a new document, so nothing of the previous one stays in `window`.
-async function openPage(tab, file) {
-  await tab.goto(fileUrl(file), { waitUntil: 'load' });
+async function openPage(tab, url) {
+  await tab.goto(url, { waitUntil: 'load' });
   return tab.evaluate(readDom);
 }
 
@@ -135,27 +183,44 @@ const cellTexts = (row) => row.cells.map((c) => c.text);
 const column = (rows, k) => rows.map((r) => r.cells[k].text);
 const sorted = (list) => [...list].sort();
 
+// The drivers each table shows, in each table's own order sorted.
+function driversOfTables(dom) {
+  const [qualifying, standings, fastest, chart] = dom.blocks.filter((b) => b.tag === 'TABLE');
+  const drivers = (t, k) => sorted(column(t.rows.slice(1), k));
+  return {
+    qualifying: drivers(qualifying, 1),
+    standings: drivers(standings, 2),
+    fastest: drivers(fastest, 1),
+    chart: sorted(cellTexts(chart.rows[0]).slice(1, -1)),
+    chartFoot: sorted(cellTexts(chart.rows.at(-1)).slice(1, -1)),
+  };
+}
+
 describe('results page in Chromium', () => {
   let browser;
   let tab;
   let workDir;
+  let server;
   before(async () => {
     workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'pitboard-browser-'));
     browser = await launchChromium();
     tab = await browser.newPage();
+    server = await servePages(workDir);
   });
   after(async () => {
+    server?.close();
     await browser?.close();
     fs.rmSync(workDir, { recursive: true, force: true });
   });
 
   for (const c of PAGES) {
     describe(c.name, () => {
+      let file;
       let dom;
       let tables;
       before(async () => {
-        const file = convertLog(c.log, path.join(workDir, `${path.basename(c.log)}.html`));
-        dom = await openPage(tab, file);
+        file = convertLog(c.log, path.join(workDir, `${path.basename(c.log)}.html`));
+        dom = await openPage(tab, fileUrl(file));
         tables = dom.blocks.filter((b) => b.tag === 'TABLE');
       });
 
@@ -257,17 +322,32 @@ describe('results page in Chromium', () => {
         assert.equal(cuts, c.cuts, c.log);
       });
 
-      if (c.names) {
+      it('is ASCII, and shows every name as intended whatever character set the browser reads', async () => {
+        assert.ok(/^[\x00-\x7f]*$/.test(fs.readFileSync(file, 'latin1')), `${c.log}: a byte from 0x80 up`);
+        const names = sorted(c.names);
+        for (const delivery of DELIVERIES) {
+          const url = delivery.charset
+            ? `http://127.0.0.1:${server.address().port}/${delivery.charset}/${path.basename(file)}`
+            : fileUrl(file);
+          const seen = await openPage(tab, url);
+          const where = `${c.log} ${delivery.name}`;
+          if (delivery.characterSet) assert.equal(seen.characterSet, delivery.characterSet, where);
+          assert.ok(!seen.bodyText.includes('\ufffd'), `${where}: a replacement character`);
+          assert.deepEqual(
+            driversOfTables(seen),
+            { qualifying: names, standings: names, fastest: names, chart: names, chartFoot: names },
+            where,
+          );
+          assert.deepEqual(seen.blocks.filter((b) => b.tag === 'H3')[0].text, `Track: ${c.track}`, where);
+        }
+      });
+
+      if (c.cars) {
         it('shows names with markup as plain text and runs no script', () => {
           assert.equal(dom.pwned, 'undefined', c.log);
           assert.deepEqual(dom.markupElements, [], c.log);
-          const [qualifying, standings, fastest, chart] = tables;
-          const drivers = (t, k) => sorted(column(t.rows.slice(1), k));
-          assert.deepEqual(drivers(qualifying, 1), sorted(c.names), `${c.log} qualifying`);
-          assert.deepEqual(drivers(standings, 2), sorted(c.names), `${c.log} standings`);
-          assert.deepEqual(drivers(fastest, 1), sorted(c.names), `${c.log} fastest laps`);
-          assert.deepEqual(sorted(cellTexts(chart.rows[0]).slice(1, -1)), sorted(c.names), `${c.log} lap chart`);
-          assert.deepEqual(drivers(standings, 3), sorted(c.cars), `${c.log} cars`);
+          const standings = tables[1];
+          assert.deepEqual(sorted(column(standings.rows.slice(1), 3)), sorted(c.cars), `${c.log} cars`);
         });
       }
     });
