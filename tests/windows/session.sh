@@ -69,5 +69,9 @@ start_wine() {
   export WINEPREFIX=$WORK/prefix WINEARCH=win32 WINEDEBUG=-all
   # No Mono or Gecko: nothing here needs them, and their installers would ask.
   export WINEDLLOVERRIDES="mscoree,mshtml="
+  # The dialog reads log texts by Windows' ANSI code page, which Wine takes from the
+  # locale: an English one gives Windows-1252, the command line's default, so the
+  # dialog's pages can be compared with the Linux pitboard's.
+  export LC_ALL=C.UTF-8
   wineboot --init >"$WORK/wineboot.log" 2>&1 || fail "wineboot failed; see $WORK/wineboot.log"
 }
