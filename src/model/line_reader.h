@@ -33,7 +33,8 @@ class LineReader {
   std::unique_ptr<char[]> chunk_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
-  char piece_[PIECE_SIZE + 1];
+  // Aligned, so that searching a piece costs the same wherever the reader stands.
+  alignas(64) char piece_[PIECE_SIZE + 1];
 };
 
 }  // namespace pitboard
