@@ -5,7 +5,7 @@
 #include "app/conversion.h"
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {

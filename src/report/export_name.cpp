@@ -1,9 +1,9 @@
+#include "report/export_name.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "report/page_file.h"
 
 namespace pitboard {
 namespace {
