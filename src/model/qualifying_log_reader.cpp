@@ -1,6 +1,6 @@
 #include "model/qualifying_log_reader.h"
 
-#include "model/fields.h"
+#include "text/fields.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "timing/compare_times.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model/fields.h"
+#include "text/fields.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "timing/compare_times.h"
