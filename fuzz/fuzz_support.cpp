@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "report/page_in_memory.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
 #include "report/sort_rules.h"
@@ -94,34 +94,13 @@ std::string ReplaceEscapedLessThan(std::string_view page) {
   return out;
 }
 
-// Collects a streamed page.
-class StringSink : public PageSink {
- public:
-  bool Write(std::string_view bytes) override {
-    bytes_.append(bytes);
-    return true;
-  }
-  bool Commit() override { return true; }
-  std::string& bytes() { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
 // The page as a conversion writes it: through the writer's buffer, in pieces.
 std::string PageOf(ResultModel& model) {
-  StringSink sink;
+  PageInMemory sink;
   PageWriter page(sink);
   WriteResultsPage(page, model);
   FUZZ_CHECK(page.Flush());
-  return std::move(sink.bytes());
-}
-
-// The page held whole in memory: the same bytes, with no buffer to pass on.
-std::string HeldPageOf(ResultModel& model) {
-  PageWriter page;
-  WriteResultsPage(page, model);
-  return std::string(page.page());
+  return sink.bytes();
 }
 
 // The tables only reorder whole records: the table they leave holds the records
@@ -200,10 +179,8 @@ void CheckResultsPage(ResultModel& model) {
   const int32_t drivers = model.slots.slotCount;
   const int32_t lapRows = std::clamp(model.header.maxLaps, 0, LAP_CELLS);
   const SlotTable asRead = model.slots;
-  ResultModel held = model;
   const std::string page = PageOf(model);
   CheckRecordsReordered(asRead, model.slots);
-  FUZZ_CHECK(HeldPageOf(held) == page);
   FUZZ_CHECK(page.starts_with("<HTML>"));
   FUZZ_CHECK(page.ends_with("</HTML>\r\n"));
   FUZZ_CHECK(CountTableRows(page) == static_cast<std::size_t>(3 * (drivers + 1) + lapRows + 2));

@@ -14,6 +14,7 @@
 #include "app/test_folder.h"
 #include "app/test_logs.h"
 #include "model/result_log_reader.h"
+#include "report/page_in_memory.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
 
@@ -34,9 +35,7 @@ std::string ExpectedPage(const std::string& log, std::vector<std::string> qualTi
   for (std::size_t i = 0; i < qualTimes.size(); ++i) {
     StoreText(model->slots.records[i].qualTime, qualTimes[i]);
   }
-  PageWriter page;
-  WriteResultsPage(page, *model);
-  return std::string(page.page());
+  return WrittenPage([&](PageWriter& page) { WriteResultsPage(page, *model); });
 }
 
 std::vector<int> SlotIds(const SlotTable& table) {

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <limits>
 
 namespace pitboard {
 
 namespace {
 
-constexpr std::size_t START_CAPACITY = 16 * 1024;
+// Room beyond BUFFER_BYTES for the pieces a page is written in; a longer one
+// makes the buffer grow.
+constexpr std::size_t PIECE_ROOM = 16 * 1024;
 constexpr std::string_view LINE_END = "\r\n";
 // The most bytes one byte of a log text becomes ("&quot;").
 constexpr std::size_t MAX_REPLACEMENT = 6;
@@ -39,25 +40,18 @@ constexpr std::array<bool, 256> REPLACED = Replaced();
 
 }  // namespace
 
-PageWriter::PageWriter()
-    : buffer_(START_CAPACITY, '\0'), passOnAt_(std::numeric_limits<std::size_t>::max()) {}
-
 PageWriter::PageWriter(PageSink& sink)
     // Room for the largest piece that can arrive while the buffer is just short of full.
-    : buffer_(BUFFER_BYTES + START_CAPACITY, '\0'), sink_(&sink), passOnAt_(BUFFER_BYTES) {}
-
-void PageWriter::Reserve(std::size_t bytes) {
-  if (sink_ == nullptr && bytes > buffer_.size()) buffer_.resize(bytes);
-}
+    : buffer_(BUFFER_BYTES + PIECE_ROOM, '\0'), sink_(sink) {}
 
 void PageWriter::Grow(std::size_t bytes) {
   buffer_.resize(std::max(2 * buffer_.size(), used_ + bytes));
 }
 
 bool PageWriter::Flush() {
-  if (sink_ != nullptr && used_ > 0) {
+  if (used_ > 0) {
     // After a failed write the rest of the page is dropped: it can't be whole.
-    failed_ = failed_ || !sink_->Write(page());
+    failed_ = failed_ || !sink_.Write(std::string_view(buffer_.data(), used_));
     used_ = 0;
   }
   return !failed_;

@@ -20,22 +20,15 @@ class PageSink {
   virtual bool Commit() = 0;
 };
 
-// Builds a page: whole in memory, or through a small buffer into a PageSink. Every
-// "\n" goes out as CR LF, on every platform, so one log gives the same bytes
-// everywhere.
+// Writes a page through a small buffer into a PageSink. Every "\n" goes out as
+// CR LF, on every platform, so one log gives the same bytes everywhere.
 class PageWriter {
  public:
-  // Holds the whole page, for page().
-  PageWriter();
   // Passes the page on to `sink` in pieces of about BUFFER_BYTES; Flush() sends
   // the rest.
   explicit PageWriter(PageSink& sink);
 
   static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
-
-  // Makes room for a page of about `bytes`, so a large page held in memory is
-  // built without repeated growth. A page streamed to a sink needs no more room.
-  void Reserve(std::size_t bytes);
 
   // Our own markup, byte for byte apart from the line ends.
   void Put(std::string_view markup);
@@ -53,11 +46,8 @@ class PageWriter {
   void PutTwoDigits(int32_t value);
 
   // Sends the bytes still held to the sink. True when every byte of the page
-  // so far reached it (always, for a page held in memory).
+  // so far reached it.
   bool Flush();
-
-  // The page held in memory; of a streamed page, only the bytes not yet passed on.
-  std::string_view page() const { return std::string_view(buffer_.data(), used_); }
 
  private:
   // Where the next `bytes` bytes go; Advance says how many were put there.
@@ -67,16 +57,14 @@ class PageWriter {
   }
   void Advance(const char* end) {
     used_ = static_cast<std::size_t>(end - buffer_.data());
-    if (used_ >= passOnAt_) Flush();
+    if (used_ >= BUFFER_BYTES) Flush();
   }
   void Grow(std::size_t bytes);
 
   // Its first used_ bytes are the page held; the rest is room to write into.
   std::string buffer_;
   std::size_t used_ = 0;
-  PageSink* sink_ = nullptr;
-  // The held size at which the bytes go to the sink; never, without one.
-  std::size_t passOnAt_;
+  PageSink& sink_;
   bool failed_ = false;
 };
 
