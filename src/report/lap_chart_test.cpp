@@ -1,3 +1,5 @@
+#include "report/lap_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "report/page_in_memory.h"
 #include "report/report_test_support.h"
-#include "report/results_page.h"
 
 namespace pitboard {
 namespace {

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "model/result_model.h"
-#include "report/results_page.h"
 #include "report/table_markup.h"
 #include "text/fields.h"
 

@@ -7,7 +7,6 @@
 #include "model/result_model.h"
 #include "report/page_in_memory.h"
 #include "report/palette.h"
-#include "report/results_page.h"
 
 namespace pitboard {
 namespace {

@@ -1,8 +1,9 @@
+#include "report/race_standings.h"
+
 #include <optional>
 #include <string>
 
 #include "report/exchange_sort.h"
-#include "report/results_page.h"
 #include "report/sort_rules.h"
 #include "report/table_markup.h"
 #include "timing/format_time_gap.h"

@@ -1,3 +1,5 @@
+#include "report/race_standings.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -5,8 +7,8 @@
 #include <vector>
 
 #include "report/page_in_memory.h"
+#include "report/qualifying_table.h"
 #include "report/report_test_support.h"
-#include "report/results_page.h"
 
 namespace pitboard {
 namespace {

@@ -1,5 +1,11 @@
 #include "report/results_page.h"
 
+#include "report/fastest_lap_table.h"
+#include "report/lap_chart.h"
+#include "report/page_frame.h"
+#include "report/qualifying_table.h"
+#include "report/race_standings.h"
+
 namespace pitboard {
 
 void WriteResultsPage(PageWriter& page, ResultModel& model) {
