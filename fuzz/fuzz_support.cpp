@@ -11,6 +11,7 @@
 #include "report/page_writer.h"
 #include "report/results_page.h"
 #include "report/sort_rules.h"
+#include "support/test_support.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -66,18 +67,6 @@ bool SameRecord(const SlotRecord& a, const SlotRecord& b) {
          a.lapsCompleted == b.lapsCompleted && FieldText(a.raceTime) == FieldText(b.raceTime) &&
          a.reasonCode == b.reasonCode && FieldText(a.bestLap) == FieldText(b.bestLap) &&
          a.bestLapNumber == b.bestLapNumber;
-}
-
-std::size_t CountTableRows(std::string_view page) {
-  std::size_t rows = 0;
-  std::size_t lineStart = 0;
-  while (lineStart < page.size()) {
-    if (page.substr(lineStart).starts_with("<TR\t")) ++rows;
-    const std::size_t lineEnd = page.find('\n', lineStart);
-    if (lineEnd == std::string_view::npos) break;
-    lineStart = lineEnd + 1;
-  }
-  return rows;
 }
 
 // `page` with every "&lt;" written back as STAND_IN.

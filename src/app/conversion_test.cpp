@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_host.h"
-#include "app/test_folder.h"
-#include "app/test_logs.h"
 #include "model/result_log_reader.h"
 #include "report/page_in_memory.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
+#include "support/scripted_host.h"
+#include "support/test_folder.h"
+#include "support/test_logs.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -38,11 +39,6 @@ std::string ExpectedPage(const std::string& log, std::vector<std::string> qualTi
   return WrittenPage([&](PageWriter& page) { WriteResultsPage(page, *model); });
 }
 
-std::vector<int> SlotIds(const SlotTable& table) {
-  std::vector<int> ids;
-  for (int i = 0; i < table.slotCount; ++i) ids.push_back(table.records[i].slotId);
-  return ids;
-}
 std::vector<int> EntryOrders(const SlotTable& table) {
   std::vector<int> orders;
   for (int i = 0; i < table.slotCount; ++i) orders.push_back(table.records[i].entryOrder);

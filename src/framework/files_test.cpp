@@ -14,35 +14,18 @@
 #include <string>
 
 #include "framework/wide_text.h"
+#include "support/test_folder.h"
 
 namespace pitboard {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder for one test, removed with everything in it afterwards.
 class FilesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::path(testing::TempDir()) /
-              ("files_test_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path Path(const std::string& name) const { return folder_ / name; }
+  fs::path Path(const std::string& name) const { return folder_.Path(name); }
   static std::wstring Wide(const fs::path& path) { return path.wstring(); }
-
-  std::set<std::string> FolderContents() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-
+  std::set<std::string> FolderContents() const { return folder_.Contents(); }
   static std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -51,7 +34,7 @@ class FilesTest : public testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
-  fs::path folder_;
+  TestFolder folder_;
 };
 
 // Stores `page` at `path` in one write, as a conversion stores its page.
@@ -157,9 +140,8 @@ TEST_F(FilesTest, ReadOnlyPageIsLeftAsItWas) {
 }
 
 TEST_F(FilesTest, OpensFilesByWidePath) {
-  const fs::path folder = folder_;
   // A name that is not valid UTF-8, as a Linux file name may be.
-  const std::string name = folder.string() + "/Race \xD6sterreich.txt";
+  const std::string name = Path("Race \xD6sterreich.txt").string();
   const std::wstring wide = Utf8ToWide(name);
 
   ASSERT_TRUE(SavePageFile(wide, "line\r\n"));
@@ -169,12 +151,13 @@ TEST_F(FilesTest, OpensFilesByWidePath) {
   char buffer[16] = {};
   EXPECT_EQ(in->Read(buffer, sizeof buffer), 6u);  // bytes, untranslated
   EXPECT_EQ(in->Read(buffer, sizeof buffer), 0u);
-  EXPECT_EQ(OpenReadableFile(Utf8ToWide(folder.string() + "/missing.txt")), nullptr);
+  EXPECT_EQ(OpenReadableFile(Utf8ToWide(Path("missing.txt").string())), nullptr);
   EXPECT_EQ(OpenReadableFile(L""), nullptr);
 }
 
 TEST_F(FilesTest, FolderDoesNotOpenAsAFileToRead) {
-  EXPECT_EQ(OpenReadableFile(Wide(folder_)), nullptr);
+  fs::create_directory(Path("folder"));
+  EXPECT_EQ(OpenReadableFile(Wide(Path("folder"))), nullptr);
 }
 
 TEST(ReadableBytesTest, ReadsTheBytesInChunksOfAnySize) {

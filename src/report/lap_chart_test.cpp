@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "report/page_in_memory.h"
-#include "report/report_test_support.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -20,14 +20,6 @@ std::string Best(std::string_view time) {
 }
 const std::string CUT = "\t<Div Align=right><font color=#EEEEEE>Cut</font></Div>\r\n";
 const std::string LAP_HEADER = "\t<Div Align=center>LAP</Div>\r\n";
-
-std::size_t Count(std::string_view page, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = page.find(part); at != std::string::npos; at = page.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 TEST(LapChartTest, CellsOfEachLap) {
   SlotTable table{};

@@ -8,7 +8,7 @@
 
 #include "report/page_in_memory.h"
 #include "report/qualifying_table.h"
-#include "report/report_test_support.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -104,6 +104,8 @@ TEST(RaceStandingsTest, StatusByReason) {
       {10, "\tDNF\r\n"},
       {-1, "\tDNF\r\n"},
       {254, "\tDNF\r\n"},
+      {std::numeric_limits<int32_t>::min(), "\tDNF\r\n"},
+      {std::numeric_limits<int32_t>::max(), "\tDNF\r\n"},
   };
   for (const Case& c : cases) {
     const auto rows = StandingsRows({{1, 5, "DNF", c.reasonCode}});

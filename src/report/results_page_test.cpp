@@ -8,18 +8,10 @@
 
 #include "model/result_log_reader.h"
 #include "report/page_in_memory.h"
-#include "report/report_test_support.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
-
-std::size_t Count(std::string_view page, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = page.find(part); at != std::string::npos; at = page.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 std::string ReadTestData(const std::string& name) {
   std::ifstream file(std::string(PITBOARD_SOURCE_DIR) + "/src/report/testdata/" + name,

@@ -17,8 +17,9 @@
 
 #include "app/conversion.h"
 #include "app/messages.h"
-#include "app/scripted_host.h"
-#include "app/test_folder.h"
+#include "support/scripted_host.h"
+#include "support/test_folder.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -83,12 +84,6 @@ std::string WithoutLastByte(std::string log) {
 // `log` with a NUL byte inside the first `key`, after its first `at` bytes.
 std::string WithNulInside(std::string log, const std::string& key, std::size_t at) {
   return log.insert(log.find(key) + at, 1, '\0');
-}
-
-std::size_t CountTableRows(const std::string& page) {
-  std::size_t rows = page.starts_with("<TR\t") ? 1 : 0;
-  for (std::size_t pos = 0; (pos = page.find("\n<TR\t", pos)) != std::string::npos; ++pos) ++rows;
-  return rows;
 }
 
 class BadInputTest : public testing::Test {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/conversion.h"
-#include "app/scripted_host.h"
-#include "app/test_folder.h"
-#include "app/test_logs.h"
+#include "support/scripted_host.h"
+#include "support/test_folder.h"
+#include "support/test_logs.h"
 
 namespace pitboard {
 namespace {
