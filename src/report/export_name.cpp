@@ -33,12 +33,12 @@ std::wstring WidenBytes(std::string_view bytes) {
 // A log text made fit for a file name: no folder separators or reserved
 // characters (they become "_"), no control characters (dropped).
 std::wstring FileNameSafe(std::wstring_view text) {
-  constexpr std::wstring_view reserved = L"\\/:*?\"<>|";
+  constexpr std::wstring_view RESERVED = L"\\/:*?\"<>|";
   std::wstring safe;
   safe.reserve(text.size());
   for (const wchar_t c : text) {
     if (c < 0x20 || c == 0x7F) continue;
-    safe.push_back(reserved.find(c) == std::wstring_view::npos ? c : L'_');
+    safe.push_back(RESERVED.find(c) == std::wstring_view::npos ? c : L'_');
   }
   return safe;
 }

@@ -24,15 +24,15 @@ inline std::optional<int32_t> ReadLeadingNumber(std::string_view text) {
   }
   const std::size_t digitsStart = pos;
   // The magnitude stops growing one past INT32_MAX, where the negative range ends.
-  constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+  constexpr int64_t LIMIT = int64_t{std::numeric_limits<int32_t>::max()} + 1;
   int64_t magnitude = 0;
   for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
     magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > limit) magnitude = limit;
+    if (magnitude > LIMIT) magnitude = LIMIT;
   }
   if (pos == digitsStart) return std::nullopt;
   if (negative) return static_cast<int32_t>(-magnitude);
-  return static_cast<int32_t>(magnitude == limit ? limit - 1 : magnitude);
+  return static_cast<int32_t>(magnitude == LIMIT ? LIMIT - 1 : magnitude);
 }
 
 // The same, 0 when there is no number: as C's decimal conversion reads a field.
