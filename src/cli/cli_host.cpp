@@ -10,16 +10,16 @@ namespace {
 // The page on a stream, written as it comes: standard output can't hold it back.
 class StreamSink : public PageSink {
  public:
-  explicit StreamSink(std::ostream& out) : out_(out) {}
+  explicit StreamSink(std::ostream& out) : m_out(out) {}
 
   bool Write(std::string_view bytes) override {
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return out_.good();
+    m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return m_out.good();
   }
-  bool Commit() override { return out_.flush().good(); }
+  bool Commit() override { return m_out.flush().good(); }
 
  private:
-  std::ostream& out_;
+  std::ostream& m_out;
 };
 
 }  // namespace
@@ -27,56 +27,56 @@ class StreamSink : public PageSink {
 CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
                  const std::optional<std::wstring>& qualifyingLog, std::ostream& out,
                  std::ostream& err)
-    : logPath_(logPath),
-      logFolder_(FolderOf(logPath)),
-      output_(output),
-      qualifyingLog_(qualifyingLog),
-      out_(out),
-      err_(err) {}
+    : m_logPath(logPath),
+      m_logFolder(FolderOf(logPath)),
+      m_output(output),
+      m_qualifyingLog(qualifyingLog),
+      m_out(out),
+      m_err(err) {}
 
 int CliHost::MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) {
   if ((type & BOX_OK_CANCEL) != 0) {
-    importOffered_ = true;
-    return qualifyingLog_ ? ANSWER_OK : ANSWER_CANCEL;
+    m_importOffered = true;
+    return m_qualifyingLog ? ANSWER_OK : ANSWER_CANCEL;
   }
   if (caption == CAPTION_ERROR) Report(text);
   return ANSWER_OK;
 }
 
 bool CliHost::SelectOpenFile(const std::wstring&, std::wstring& path) {
-  if (!qualifyingLog_) return false;
+  if (!m_qualifyingLog) return false;
   // The dialog's import ends silently on a file it can't open; here the user
   // named the file, so he hears why it wasn't used.
-  if (!OpenLog(*qualifyingLog_)) {
-    Report(L"warning: can't open the qualifying log " + *qualifyingLog_ + L"; it was not used");
+  if (!OpenLog(*m_qualifyingLog)) {
+    Report(L"warning: can't open the qualifying log " + *m_qualifyingLog + L"; it was not used");
     return false;
   }
-  path = *qualifyingLog_;
+  path = *m_qualifyingLog;
   return true;
 }
 
 bool CliHost::SelectSaveFile(std::wstring& path) {
-  if (output_) {
-    path = *output_;
+  if (m_output) {
+    path = *m_output;
   } else {
     // The proposed name's folder comes from backslashes only; the page goes
     // beside the log, whatever the platform's separators.
     const std::size_t folderEnd = path.rfind(L'\\');
     const std::wstring fileName =
         folderEnd == std::wstring::npos ? path : path.substr(folderEnd + 1);
-    path = logFolder_ + fileName;
+    path = m_logFolder + fileName;
   }
-  pagePath_ = path;
+  m_pagePath = path;
   return true;
 }
 
 std::unique_ptr<PageSink> CliHost::OpenPage(const std::wstring& path) {
-  if (output_ && *output_ == STANDARD_OUTPUT) return std::make_unique<StreamSink>(out_);
+  if (m_output && *m_output == STANDARD_OUTPUT) return std::make_unique<StreamSink>(m_out);
   return ConversionHost::OpenPage(path);
 }
 
 void CliHost::Report(std::wstring_view message) {
-  err_ << "pitboard: " << WideToUtf8(logPath_) << ": " << WideToUtf8(message) << "\n";
+  m_err << "pitboard: " << WideToUtf8(m_logPath) << ": " << WideToUtf8(message) << "\n";
 }
 
 }  // namespace pitboard

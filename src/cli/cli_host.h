@@ -30,19 +30,19 @@ class CliHost : public ConversionHost {
   // "pitboard: LOG: MESSAGE" on standard error.
   void Report(std::wstring_view message);
 
-  bool importOffered() const { return importOffered_; }
+  bool importOffered() const { return m_importOffered; }
   // The page's path, once the save chooser was answered.
-  const std::wstring& pagePath() const { return pagePath_; }
+  const std::wstring& pagePath() const { return m_pagePath; }
 
  private:
-  const std::wstring& logPath_;
-  const std::wstring logFolder_;
-  const std::optional<std::wstring>& output_;
-  const std::optional<std::wstring>& qualifyingLog_;
-  std::ostream& out_;
-  std::ostream& err_;
-  bool importOffered_ = false;
-  std::wstring pagePath_;
+  const std::wstring& m_logPath;
+  const std::wstring m_logFolder;
+  const std::optional<std::wstring>& m_output;
+  const std::optional<std::wstring>& m_qualifyingLog;
+  std::ostream& m_out;
+  std::ostream& m_err;
+  bool m_importOffered = false;
+  std::wstring m_pagePath;
 };
 
 }  // namespace pitboard

@@ -7,17 +7,17 @@ namespace {
 
 class BytesFile : public ReadableFile {
  public:
-  explicit BytesFile(std::string_view bytes) : rest_(bytes) {}
+  explicit BytesFile(std::string_view bytes) : m_rest(bytes) {}
 
   std::size_t Read(char* buffer, std::size_t size) override {
-    const std::size_t count = std::min(size, rest_.size());
-    rest_.copy(buffer, count);
-    rest_.remove_prefix(count);
+    const std::size_t count = std::min(size, m_rest.size());
+    m_rest.copy(buffer, count);
+    m_rest.remove_prefix(count);
     return count;
   }
 
  private:
-  std::string_view rest_;
+  std::string_view m_rest;
 };
 
 }  // namespace

@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 
 class FilesTest : public testing::Test {
  protected:
-  fs::path Path(const std::string& name) const { return folder_.Path(name); }
+  fs::path Path(const std::string& name) const { return m_folder.Path(name); }
   static std::wstring Wide(const fs::path& path) { return path.wstring(); }
-  std::set<std::string> FolderContents() const { return folder_.Contents(); }
+  std::set<std::string> FolderContents() const { return m_folder.Contents(); }
   static std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -34,7 +34,7 @@ class FilesTest : public testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
-  TestFolder folder_;
+  TestFolder m_folder;
 };
 
 // Stores `page` at `path` in one write, as a conversion stores its page.

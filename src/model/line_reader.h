@@ -32,16 +32,16 @@ class LineReader {
   bool NextLine(std::string_view& line);
 
  private:
-  // Makes bytes available at `pos_`; false when there are no more.
+  // Makes bytes available at `m_pos`; false when there are no more.
   bool Refill();
 
-  ReadableFile* file_ = nullptr;
-  std::unique_ptr<char[]> chunk_;
-  const char* pos_ = nullptr;
-  const char* end_ = nullptr;
+  ReadableFile* m_file = nullptr;
+  std::unique_ptr<char[]> m_chunk;
+  const char* m_pos = nullptr;
+  const char* m_end = nullptr;
   // Aligned, so that searching a piece costs the same wherever the reader stands.
-  alignas(64) char piece_[PIECE_SIZE + 1];
-  std::string line_;
+  alignas(64) char m_piece[PIECE_SIZE + 1];
+  std::string m_line;
 };
 
 }  // namespace pitboard

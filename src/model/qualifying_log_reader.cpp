@@ -1,8 +1,8 @@
 #include "model/qualifying_log_reader.h"
 
-#include "text/fields.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
+#include "text/fields.h"
 #include "timing/compare_times.h"
 
 namespace pitboard {
@@ -30,14 +30,14 @@ int MatchSlot(int32_t slotId, const SlotTable& table) {
 class QualifyingLogReader {
  public:
   QualifyingLogReader(const SessionHeader& header, SlotTable& table)
-      : header_(header), table_(table) {}
+      : m_header(header), m_table(table) {}
 
   void Take(std::string_view line) {
-    if (state_ == ReaderState::Ended) return;
+    if (m_state == ReaderState::Ended) return;
     const KeySet keys = FindKeys(line, CLASSIC_KEYS);
-    switch (state_) {
+    switch (m_state) {
       case ReaderState::SeekHeader:
-        if (keys & KEY_HEADER) state_ = ReaderState::InHeader;
+        if (keys & KEY_HEADER) m_state = ReaderState::InHeader;
         break;
       case ReaderState::InHeader:
         CheckHeaderLine(line, keys);
@@ -50,19 +50,19 @@ class QualifyingLogReader {
     }
   }
 
-  QualifyingMismatch mismatch() const { return mismatch_; }
+  QualifyingMismatch mismatch() const { return m_mismatch; }
 
  private:
   void CheckHeaderLine(std::string_view line, KeySet keys) {
     if (keys & KEY_GAME) {
-      if (!Contains(FieldText(header_.gameName), KeyValue(line))) End(QualifyingMismatch::Game);
+      if (!Contains(FieldText(m_header.gameName), KeyValue(line))) End(QualifyingMismatch::Game);
     } else if (keys & KEY_VERSION) {
-      if (!Contains(FieldText(header_.gameVersion), KeyValue(line))) {
+      if (!Contains(FieldText(m_header.gameVersion), KeyValue(line))) {
         End(QualifyingMismatch::Version);
       }
     } else if (keys & KEY_SCENE) {
-      if (Contains(FieldText(header_.trackName), SceneTrackName(line))) {
-        state_ = ReaderState::InSlots;
+      if (Contains(FieldText(m_header.trackName), SceneTrackName(line))) {
+        m_state = ReaderState::InSlots;
       } else {
         End(QualifyingMismatch::Track);
       }
@@ -71,31 +71,31 @@ class QualifyingLogReader {
 
   void TakeSlotLine(std::string_view line, KeySet keys) {
     if (keys & KEY_SLOT) {
-      match_ = MatchSlot(SlotNumber(line), table_);
+      m_match = MatchSlot(SlotNumber(line), m_table);
     } else if (keys & KEY_BEST_LAP) {
       TakeBestLap(KeyValue(line));
     } else if (keys & KEY_END) {
-      state_ = ReaderState::Ended;
+      m_state = ReaderState::Ended;
     }
   }
 
   void TakeBestLap(std::string_view value) {
-    if (match_ == NO_MATCH || value.empty() || value == "\n" || value.size() > MAX_TIME_TEXT)
+    if (m_match == NO_MATCH || value.empty() || value == "\n" || value.size() > MAX_TIME_TEXT)
       return;
-    char(&qualTime)[TEXT_SIZE] = table_.records[match_].qualTime;
+    char(&qualTime)[TEXT_SIZE] = m_table.records[m_match].qualTime;
     if (CompareTimes(FieldText(qualTime), value) == -1) StoreText(qualTime, value);
   }
 
   void End(QualifyingMismatch mismatch) {
-    mismatch_ = mismatch;
-    state_ = ReaderState::Ended;
+    m_mismatch = mismatch;
+    m_state = ReaderState::Ended;
   }
 
-  const SessionHeader& header_;
-  SlotTable& table_;
-  ReaderState state_ = ReaderState::SeekHeader;
-  int match_ = NO_MATCH;
-  QualifyingMismatch mismatch_ = QualifyingMismatch::None;
+  const SessionHeader& m_header;
+  SlotTable& m_table;
+  ReaderState m_state = ReaderState::SeekHeader;
+  int m_match = NO_MATCH;
+  QualifyingMismatch m_mismatch = QualifyingMismatch::None;
 };
 
 QualifyingReading ReadAll(LineReader& lines, const SessionHeader& header, SlotTable& table) {

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "text/fields.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
+#include "text/fields.h"
 #include "timing/compare_times.h"
 
 namespace pitboard {
@@ -14,31 +14,31 @@ constexpr int NO_RECORD = -1;
 
 class ResultLogReader {
  public:
-  explicit ResultLogReader(ResultModel& model) : model_(model) {}
+  explicit ResultLogReader(ResultModel& model) : m_model(model) {}
 
   ReadResult Read(LineReader& lines) {
-    result_.opened = true;
-    model_.slots.slotCount = 0;
+    m_result.opened = true;
+    m_model.slots.slotCount = 0;
     std::string_view line;
     while (lines.Next(line)) HandleLine(line);
-    return result_;
+    return m_result;
   }
 
  private:
-  SessionHeader& Header() { return model_.header; }
-  SlotTable& Table() { return model_.slots; }
+  SessionHeader& Header() { return m_model.header; }
+  SlotTable& Table() { return m_model.slots; }
   SlotRecord* Current() {
-    return currentSlot_ == NO_RECORD ? nullptr : &Table().records[currentSlot_];
+    return m_currentSlot == NO_RECORD ? nullptr : &Table().records[m_currentSlot];
   }
 
   void HandleLine(std::string_view line) {
-    if (result_.state == ReaderState::Ended) return;
+    if (m_result.state == ReaderState::Ended) return;
     const KeySet keys = FindKeys(line, CLASSIC_KEYS);
-    switch (result_.state) {
+    switch (m_result.state) {
       case ReaderState::SeekHeader:
         if (keys & KEY_HEADER) {
           EmptyHeader(Header());
-          result_.state = ReaderState::InHeader;
+          m_result.state = ReaderState::InHeader;
         }
         break;
       case ReaderState::InHeader:
@@ -63,7 +63,7 @@ class ResultLogReader {
     } else if (keys & KEY_SCENE) {
       StoreText(Header().trackName, SceneTrackName(line));
       Table().slotCount = 0;
-      result_.state = ReaderState::InSlots;
+      m_result.state = ReaderState::InSlots;
     }
   }
 
@@ -72,8 +72,8 @@ class ResultLogReader {
       StartDriverSection(line);
       return;
     }
-    if (skipSection_) {
-      if (keys & KEY_END) result_.state = ReaderState::Ended;
+    if (m_skipSection) {
+      if (keys & KEY_END) m_result.state = ReaderState::Ended;
       return;
     }
     SlotRecord* record = Current();
@@ -83,7 +83,7 @@ class ResultLogReader {
       if (record) StoreText(record->vehicleName, KeyValue(line));
     } else if (keys & KEY_QUAL_TIME) {
       if (record) StoreText(record->qualTime, KeyValue(line));
-      result_.qualTimeSeen = true;
+      m_result.qualTimeSeen = true;
     } else if (keys & KEY_LAPS) {
       HandleLaps(line, record);
     } else if (keys & KEY_BEST_LAP) {
@@ -95,36 +95,36 @@ class ResultLogReader {
     } else if (keys & KEY_REASON) {
       if (record) record->reasonCode = NumberOr(NthField(line, 1, "Reason="));
     } else if (keys & KEY_END) {
-      result_.state = ReaderState::Ended;
+      m_result.state = ReaderState::Ended;
     }
   }
 
   void StartDriverSection(std::string_view line) {
     const int32_t slotId = SlotNumber(line);
-    skipSection_ = false;
+    m_skipSection = false;
 
     SlotTable& table = Table();
     for (int j = 0; j < table.slotCount; ++j) {
       if (table.records[j].slotId != slotId) continue;
       if (table.records[j].lapsCompleted != 0) {
         // A repetition of a driver who has laps: the earlier section wins.
-        skipSection_ = true;
+        m_skipSection = true;
       } else {
         // The later section takes the place of the earlier one, which kept no
         // laps; both carry the same slot number, so restarting it is enough.
-        currentSlot_ = j;
+        m_currentSlot = j;
         StartRecord(table, j);
       }
       return;
     }
     if (table.slotCount == SLOT_CAPACITY) {
-      result_.tooManyDrivers = true;
-      skipSection_ = true;
+      m_result.tooManyDrivers = true;
+      m_skipSection = true;
       return;
     }
-    currentSlot_ = table.slotCount++;
-    table.records[currentSlot_].slotId = slotId;
-    StartRecord(table, currentSlot_);
+    m_currentSlot = table.slotCount++;
+    table.records[m_currentSlot].slotId = slotId;
+    StartRecord(table, m_currentSlot);
   }
 
   void HandleLaps(std::string_view line, SlotRecord* record) {
@@ -152,12 +152,12 @@ class ResultLogReader {
     }
   }
 
-  ResultModel& model_;
-  ReadResult result_;
-  int currentSlot_ = NO_RECORD;
+  ResultModel& m_model;
+  ReadResult m_result;
+  int m_currentSlot = NO_RECORD;
   // Set while the lines of a repeated section, or of one the table has no room
   // for, are passed over.
-  bool skipSection_ = false;
+  bool m_skipSection = false;
 };
 
 }  // namespace

@@ -19,13 +19,13 @@ class PageFile : public PageSink {
   // that can't be written to.
   static std::unique_ptr<PageFile> Create(const std::wstring& path);
 
-  bool Write(std::string_view bytes) override { return file_->Write(bytes); }
-  bool Commit() override { return file_->Commit(); }
+  bool Write(std::string_view bytes) override { return m_file->Write(bytes); }
+  bool Commit() override { return m_file->Commit(); }
 
  private:
-  explicit PageFile(std::unique_ptr<ReplacingFile> file) : file_(std::move(file)) {}
+  explicit PageFile(std::unique_ptr<ReplacingFile> file) : m_file(std::move(file)) {}
 
-  std::unique_ptr<ReplacingFile> file_;
+  std::unique_ptr<ReplacingFile> m_file;
 };
 
 }  // namespace pitboard

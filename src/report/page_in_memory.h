@@ -11,17 +11,17 @@ namespace pitboard {
 class PageInMemory : public PageSink {
  public:
   bool Write(std::string_view bytes) override {
-    bytes_.append(bytes);
+    m_bytes.append(bytes);
     return true;
   }
   bool Commit() override { return true; }
 
-  const std::string& bytes() const { return bytes_; }
+  const std::string& bytes() const { return m_bytes; }
   // Empties the page and keeps its room, for the next one.
-  void Clear() { bytes_.clear(); }
+  void Clear() { m_bytes.clear(); }
 
  private:
-  std::string bytes_;
+  std::string m_bytes;
 };
 
 // The bytes that `write` puts on a page, written through a PageWriter.

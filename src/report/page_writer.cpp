@@ -42,19 +42,19 @@ constexpr std::array<bool, 256> REPLACED = Replaced();
 
 PageWriter::PageWriter(PageSink& sink)
     // Room for the largest piece that can arrive while the buffer is just short of full.
-    : buffer_(BUFFER_BYTES + PIECE_ROOM, '\0'), sink_(sink) {}
+    : m_buffer(BUFFER_BYTES + PIECE_ROOM, '\0'), m_sink(sink) {}
 
 void PageWriter::Grow(std::size_t bytes) {
-  buffer_.resize(std::max(2 * buffer_.size(), used_ + bytes));
+  m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
 }
 
 bool PageWriter::Flush() {
-  if (used_ > 0) {
+  if (m_used > 0) {
     // After a failed write the rest of the page is dropped: it can't be whole.
-    failed_ = failed_ || !sink_.Write(std::string_view(buffer_.data(), used_));
-    used_ = 0;
+    m_failed = m_failed || !m_sink.Write(std::string_view(m_buffer.data(), m_used));
+    m_used = 0;
   }
-  return !failed_;
+  return !m_failed;
 }
 
 void PageWriter::Put(std::string_view markup) {

@@ -52,20 +52,20 @@ class PageWriter {
  private:
   // Where the next `bytes` bytes go; Advance says how many were put there.
   char* Room(std::size_t bytes) {
-    if (buffer_.size() - used_ < bytes) Grow(bytes);
-    return buffer_.data() + used_;
+    if (m_buffer.size() - m_used < bytes) Grow(bytes);
+    return m_buffer.data() + m_used;
   }
   void Advance(const char* end) {
-    used_ = static_cast<std::size_t>(end - buffer_.data());
-    if (used_ >= BUFFER_BYTES) Flush();
+    m_used = static_cast<std::size_t>(end - m_buffer.data());
+    if (m_used >= BUFFER_BYTES) Flush();
   }
   void Grow(std::size_t bytes);
 
-  // Its first used_ bytes are the page held; the rest is room to write into.
-  std::string buffer_;
-  std::size_t used_ = 0;
-  PageSink& sink_;
-  bool failed_ = false;
+  // Its first m_used bytes are the page held; the rest is room to write into.
+  std::string m_buffer;
+  std::size_t m_used = 0;
+  PageSink& m_sink;
+  bool m_failed = false;
 };
 
 }  // namespace pitboard

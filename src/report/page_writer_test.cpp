@@ -69,11 +69,11 @@ TEST(PageWriterTest, NumbersAsPrintfWritesThem) {
 class RecordingSink : public PageSink {
  public:
   explicit RecordingSink(std::size_t failAt = std::numeric_limits<std::size_t>::max())
-      : failAt_(failAt) {}
+      : m_failAt(failAt) {}
 
   bool Write(std::string_view bytes) override {
     writes.emplace_back(bytes);
-    return writes.size() <= failAt_;
+    return writes.size() <= m_failAt;
   }
   bool Commit() override { return true; }
 
@@ -86,7 +86,7 @@ class RecordingSink : public PageSink {
   std::vector<std::string> writes;
 
  private:
-  std::size_t failAt_;
+  std::size_t m_failAt;
 };
 
 // Puts the same mix of pieces, several buffers' worth, into `page`.

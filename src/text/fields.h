@@ -19,7 +19,7 @@ class BasicFieldSplitter {
  public:
   using View = std::basic_string_view<Char>;
 
-  explicit BasicFieldSplitter(View text) : text_(text) {}
+  explicit BasicFieldSplitter(View text) : m_text(text) {}
 
   // The next field at `separators`; nullopt when only separators are left.
   std::optional<View> Next(View separators) {
@@ -40,20 +40,20 @@ class BasicFieldSplitter {
  private:
   template <typename IsSeparator>
   std::optional<View> NextWhere(IsSeparator isSeparator) {
-    std::size_t start = pos_;
-    while (start < text_.size() && isSeparator(text_[start])) ++start;
-    if (start == text_.size()) {
-      pos_ = start;
+    std::size_t start = m_pos;
+    while (start < m_text.size() && isSeparator(m_text[start])) ++start;
+    if (start == m_text.size()) {
+      m_pos = start;
       return std::nullopt;
     }
     std::size_t end = start + 1;
-    while (end < text_.size() && !isSeparator(text_[end])) ++end;
-    pos_ = end < text_.size() ? end + 1 : end;
-    return text_.substr(start, end - start);
+    while (end < m_text.size() && !isSeparator(m_text[end])) ++end;
+    m_pos = end < m_text.size() ? end + 1 : end;
+    return m_text.substr(start, end - start);
   }
 
-  View text_;
-  std::size_t pos_ = 0;
+  View m_text;
+  std::size_t m_pos = 0;
 };
 
 using FieldSplitter = BasicFieldSplitter<char>;

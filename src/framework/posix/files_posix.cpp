@@ -27,19 +27,19 @@ std::string NativePath(const std::wstring& path) {
 
 class PosixReadableFile : public ReadableFile {
  public:
-  explicit PosixReadableFile(int fd) : fd_(fd) {}
-  ~PosixReadableFile() override { close(fd_); }
+  explicit PosixReadableFile(int fd) : m_fd(fd) {}
+  ~PosixReadableFile() override { close(m_fd); }
 
   std::size_t Read(char* buffer, std::size_t size) override {
     ssize_t count;
     do {
-      count = read(fd_, buffer, size);
+      count = read(m_fd, buffer, size);
     } while (count < 0 && errno == EINTR);
     return count > 0 ? static_cast<std::size_t>(count) : 0;
   }
 
  private:
-  int fd_;
+  int m_fd;
 };
 
 // Creates a new, empty file in `folder` that nobody else uses; -1 when none can
@@ -71,28 +71,28 @@ bool WriteAll(int fd, std::string_view bytes) {
 class PosixReplacingFile : public ReplacingFile {
  public:
   PosixReplacingFile(int fd, std::string target, std::string temporaryPath)
-      : fd_(fd), target_(std::move(target)), temporaryPath_(std::move(temporaryPath)) {}
+      : m_fd(fd), m_target(std::move(target)), m_temporaryPath(std::move(temporaryPath)) {}
 
   ~PosixReplacingFile() override {
-    if (fd_ >= 0) close(fd_);
-    if (!committed_) unlink(temporaryPath_.c_str());
+    if (m_fd >= 0) close(m_fd);
+    if (!m_committed) unlink(m_temporaryPath.c_str());
   }
 
-  bool Write(std::string_view bytes) override { return fd_ >= 0 && WriteAll(fd_, bytes); }
+  bool Write(std::string_view bytes) override { return m_fd >= 0 && WriteAll(m_fd, bytes); }
 
   bool Commit() override {
-    if (fd_ < 0) return false;
-    const bool closed = close(fd_) == 0;
-    fd_ = -1;
-    committed_ = closed && std::rename(temporaryPath_.c_str(), target_.c_str()) == 0;
-    return committed_;
+    if (m_fd < 0) return false;
+    const bool closed = close(m_fd) == 0;
+    m_fd = -1;
+    m_committed = closed && std::rename(m_temporaryPath.c_str(), m_target.c_str()) == 0;
+    return m_committed;
   }
 
  private:
-  int fd_;
-  std::string target_;
-  std::string temporaryPath_;
-  bool committed_ = false;
+  int m_fd;
+  std::string m_target;
+  std::string m_temporaryPath;
+  bool m_committed = false;
 };
 
 }  // namespace

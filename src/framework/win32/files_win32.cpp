@@ -19,18 +19,18 @@ bool IsUsablePath(const std::wstring& path) {
 
 class Win32ReadableFile : public ReadableFile {
  public:
-  explicit Win32ReadableFile(HANDLE file) : file_(file) {}
-  ~Win32ReadableFile() override { CloseHandle(file_); }
+  explicit Win32ReadableFile(HANDLE file) : m_file(file) {}
+  ~Win32ReadableFile() override { CloseHandle(m_file); }
 
   std::size_t Read(char* buffer, std::size_t size) override {
     const DWORD chunk = static_cast<DWORD>(size < MAX_CHUNK ? size : MAX_CHUNK);
     DWORD count = 0;
-    if (!ReadFile(file_, buffer, chunk, &count, nullptr)) return 0;
+    if (!ReadFile(m_file, buffer, chunk, &count, nullptr)) return 0;
     return count;
   }
 
  private:
-  HANDLE file_;
+  HANDLE m_file;
 };
 
 // Creates a new, empty file in `folder` that nobody else uses.
@@ -59,31 +59,31 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 class Win32ReplacingFile : public ReplacingFile {
  public:
   Win32ReplacingFile(HANDLE file, std::wstring target, std::wstring temporaryPath)
-      : file_(file), target_(std::move(target)), temporaryPath_(std::move(temporaryPath)) {}
+      : m_file(file), m_target(std::move(target)), m_temporaryPath(std::move(temporaryPath)) {}
 
   ~Win32ReplacingFile() override {
-    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
-    if (!committed_) DeleteFileW(temporaryPath_.c_str());
+    if (m_file != INVALID_HANDLE_VALUE) CloseHandle(m_file);
+    if (!m_committed) DeleteFileW(m_temporaryPath.c_str());
   }
 
   bool Write(std::string_view bytes) override {
-    return file_ != INVALID_HANDLE_VALUE && WriteAll(file_, bytes);
+    return m_file != INVALID_HANDLE_VALUE && WriteAll(m_file, bytes);
   }
 
   bool Commit() override {
-    if (file_ == INVALID_HANDLE_VALUE) return false;
-    const bool closed = CloseHandle(file_) != 0;
-    file_ = INVALID_HANDLE_VALUE;
-    committed_ = closed && MoveFileExW(temporaryPath_.c_str(), target_.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING) != 0;
-    return committed_;
+    if (m_file == INVALID_HANDLE_VALUE) return false;
+    const bool closed = CloseHandle(m_file) != 0;
+    m_file = INVALID_HANDLE_VALUE;
+    m_committed = closed && MoveFileExW(m_temporaryPath.c_str(), m_target.c_str(),
+                                        MOVEFILE_REPLACE_EXISTING) != 0;
+    return m_committed;
   }
 
  private:
-  HANDLE file_;
-  std::wstring target_;
-  std::wstring temporaryPath_;
-  bool committed_ = false;
+  HANDLE m_file;
+  std::wstring m_target;
+  std::wstring m_temporaryPath;
+  bool m_committed = false;
 };
 
 }  // namespace
