@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "app/qualifying_import.h"
+#include "framework/files.h"
 #include "model/result_log_reader.h"
 #include "report/export_name.h"
 #include "report/page_file.h"
@@ -27,8 +28,11 @@ const wchar_t* RejectionMessage(Acceptance acceptance) {
   return nullptr;
 }
 
-// Writes the page of `model` to where `host` stores the page at `path`.
-bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model) {
+// Writes the page of `model` to where `host` stores the page at `path`. A page
+// that would replace the log itself is refused.
+bool SavePage(ConversionHost& host, const std::wstring& path, const std::wstring& logPath,
+              ResultModel& model) {
+  if (IsSameFile(path, logPath)) return false;
   const std::unique_ptr<PageSink> sink = host.OpenPage(path);
   if (!sink) return false;
   PageWriter page(*sink);
@@ -53,7 +57,7 @@ ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPat
                                           FieldText(model.header.trackName));
   if (!host.SelectSaveFile(pagePath)) return ConversionOutcome::Cancelled;
 
-  if (!SavePage(host, pagePath, model)) {
+  if (!SavePage(host, pagePath, logPath, model)) {
     host.MessageBox(MSG_CANT_WRITE_PAGE, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
     return ConversionOutcome::PageNotWritten;
   }

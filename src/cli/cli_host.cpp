@@ -72,6 +72,8 @@ bool CliHost::SelectSaveFile(std::wstring& path) {
 
 std::unique_ptr<PageSink> CliHost::OpenPage(const std::wstring& path) {
   if (m_output && *m_output == STANDARD_OUTPUT) return std::make_unique<StreamSink>(m_out);
+  // The qualifying log the user named is an input too, taken or not.
+  if (m_qualifyingLog && IsSameFile(path, *m_qualifyingLog)) return nullptr;
   return ConversionHost::OpenPage(path);
 }
 

@@ -16,7 +16,7 @@ inline constexpr std::wstring_view STANDARD_OUTPUT = L"-";
 // Answers a conversion's questions from the command line's flags: the import
 // question with OK when a qualifying log was given, the save chooser with the
 // output path or the proposed name in the log's folder. Error boxes go to `err`
-// as "pitboard: LOG: MESSAGE".
+// as "pitboard: LOG: MESSAGE". A page is never written over the qualifying log.
 class CliHost : public ConversionHost {
  public:
   CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,

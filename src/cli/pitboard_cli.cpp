@@ -33,9 +33,15 @@ bool ConvertLog(const CommandLine& line, const std::wstring& logPath, ResultMode
   return true;
 }
 
-}  // namespace
+// The exit status of a run that would end with `status`: a run whose standard
+// output could not be written has not done its work.
+int CheckedExit(int status, std::ostream& out, std::ostream& err) {
+  if (out.flush().good()) return status;
+  err << "pitboard: can't write to standard output\n";
+  return status == EXIT_USAGE ? EXIT_USAGE : EXIT_NOT_CONVERTED;
+}
 
-int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
   const CommandLine line = ParseCommandLine(arguments);
   if (!line.error.empty()) {
     err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << USAGE;
@@ -57,6 +63,12 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
     allConverted = ConvertLog(line, logPath, *model, out, err) && allConverted;
   }
   return allConverted ? EXIT_CONVERTED : EXIT_NOT_CONVERTED;
+}
+
+}  // namespace
+
+int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
+  return CheckedExit(Run(arguments, out, err), out, err);
 }
 
 }  // namespace pitboard

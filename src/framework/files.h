@@ -23,7 +23,8 @@ class ReadableFile {
 };
 
 // Opens the file at `path` for reading; null when it can't be opened, and for
-// a folder.
+// anything but a file or a FIFO (a folder, a device, a socket). A FIFO reads as
+// a stream.
 std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path);
 
 // A ReadableFile over `bytes`, which must outlive it.
@@ -32,7 +33,13 @@ std::unique_ptr<ReadableFile> ReadableBytes(std::string_view bytes);
 // A file on its way to `path`: written to a temporary file beside it, and
 // renamed over `path` by Commit once complete. Dropped without a successful
 // Commit, it removes the temporary file, so no partial file is left and an
-// existing `path` stays as it was.
+// existing `path` stays as it was; so does SIGINT or SIGTERM (Ctrl-C or
+// Ctrl-Break on the Windows console) while it is written. A `path` that is a
+// symbolic link is written through: the file it leads to is replaced, the link
+// stays. A replaced file's mode, owner and group pass to the new one, as far as
+// the user may set them. A character device or a FIFO is never replaced: it is
+// written into directly, which can't be undone, and Commit says whether every
+// byte went.
 class ReplacingFile {
  public:
   virtual ~ReplacingFile() = default;
@@ -44,8 +51,12 @@ class ReplacingFile {
 };
 
 // Null when the temporary file can't be created, or when `path` is a file that
-// can't be written to.
+// can't be written to, a folder, a block device or a socket.
 std::unique_ptr<ReplacingFile> CreateReplacingFile(const std::wstring& path);
+
+// Whether `first` and `second` name one existing file, through links too: the
+// same device and inode, on Windows the same volume and file index.
+bool IsSameFile(const std::wstring& first, const std::wstring& second);
 
 // The folder part of `path`, up to and including its last separator: "/", and
 // on Windows also "\" and a drive's ":"; empty when it has none.
