@@ -21,15 +21,15 @@ constexpr std::array<std::string_view, 6> VEHICLES = {
 // every platform.
 class Numbers {
  public:
-  explicit Numbers(uint32_t seed) : state_(seed) {}
+  explicit Numbers(uint32_t seed) : m_state(seed) {}
   // A number from 0 to `bound` - 1.
   uint32_t Below(uint32_t bound) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return (state_ >> 8) % bound;
+    m_state = m_state * 1664525u + 1013904223u;
+    return (m_state >> 8) % bound;
   }
 
  private:
-  uint32_t state_;
+  uint32_t m_state;
 };
 
 // Milliseconds as the short shape "m:ss.fff".

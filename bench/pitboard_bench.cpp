@@ -9,7 +9,8 @@
 #include <utility>
 
 #include "log_generator.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
+#include "report/page_in_memory.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
 #include "timing/compare_times.h"
@@ -89,16 +90,18 @@ void BM_WriteResultsPage(benchmark::State& state) {
     return;
   }
   const auto model = std::make_unique<ResultModel>();
-  std::size_t pageBytes = 0;
+  PageInMemory sink;
   for (auto _ : state) {
     state.PauseTiming();
     *model = *read;
+    sink.Clear();
     state.ResumeTiming();
-    PageWriter page;
+    PageWriter page(sink);
     WriteResultsPage(page, *model);
-    pageBytes = page.page().size();
-    benchmark::DoNotOptimize(page.page().data());
+    page.Flush();
+    benchmark::DoNotOptimize(sink.bytes().data());
   }
+  const std::size_t pageBytes = sink.bytes().size();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * pageBytes));
 }
 BENCHMARK(BM_WriteResultsPage);
@@ -110,14 +113,16 @@ void BM_Conversion(benchmark::State& state) {
   const int laps = static_cast<int>(state.range(1));
   const std::string& log = Log(drivers, laps);
   const auto model = std::make_unique<ResultModel>();
-  std::size_t pageBytes = 0;
+  PageInMemory sink;
   for (auto _ : state) {
     if (!ReadWhole(state, log, drivers, laps, *model)) return;
-    PageWriter page;
+    sink.Clear();
+    PageWriter page(sink);
     WriteResultsPage(page, *model);
-    pageBytes = page.page().size();
-    benchmark::DoNotOptimize(page.page().data());
+    page.Flush();
+    benchmark::DoNotOptimize(sink.bytes().data());
   }
+  const std::size_t pageBytes = sink.bytes().size();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * pageBytes));
   state.counters["page_bytes"] = static_cast<double>(pageBytes);
   state.counters["time_per_page_byte"] = benchmark::Counter(

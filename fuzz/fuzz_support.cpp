@@ -6,11 +6,12 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "report/page_in_memory.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
 #include "report/sort_rules.h"
+#include "support/test_support.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -68,18 +69,6 @@ bool SameRecord(const SlotRecord& a, const SlotRecord& b) {
          a.bestLapNumber == b.bestLapNumber;
 }
 
-std::size_t CountTableRows(std::string_view page) {
-  std::size_t rows = 0;
-  std::size_t lineStart = 0;
-  while (lineStart < page.size()) {
-    if (page.substr(lineStart).starts_with("<TR\t")) ++rows;
-    const std::size_t lineEnd = page.find('\n', lineStart);
-    if (lineEnd == std::string_view::npos) break;
-    lineStart = lineEnd + 1;
-  }
-  return rows;
-}
-
 // `page` with every "&lt;" written back as STAND_IN.
 std::string ReplaceEscapedLessThan(std::string_view page) {
   std::string out;
@@ -94,34 +83,13 @@ std::string ReplaceEscapedLessThan(std::string_view page) {
   return out;
 }
 
-// Collects a streamed page.
-class StringSink : public PageSink {
- public:
-  bool Write(std::string_view bytes) override {
-    bytes_.append(bytes);
-    return true;
-  }
-  bool Commit() override { return true; }
-  std::string& bytes() { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
 // The page as a conversion writes it: through the writer's buffer, in pieces.
 std::string PageOf(ResultModel& model) {
-  StringSink sink;
+  PageInMemory sink;
   PageWriter page(sink);
   WriteResultsPage(page, model);
   FUZZ_CHECK(page.Flush());
-  return std::move(sink.bytes());
-}
-
-// The page held whole in memory: the same bytes, with no buffer to pass on.
-std::string HeldPageOf(ResultModel& model) {
-  PageWriter page;
-  WriteResultsPage(page, model);
-  return std::string(page.page());
+  return sink.bytes();
 }
 
 // The tables only reorder whole records: the table they leave holds the records
@@ -200,10 +168,8 @@ void CheckResultsPage(ResultModel& model) {
   const int32_t drivers = model.slots.slotCount;
   const int32_t lapRows = std::clamp(model.header.maxLaps, 0, LAP_CELLS);
   const SlotTable asRead = model.slots;
-  ResultModel held = model;
   const std::string page = PageOf(model);
   CheckRecordsReordered(asRead, model.slots);
-  FUZZ_CHECK(HeldPageOf(held) == page);
   FUZZ_CHECK(page.starts_with("<HTML>"));
   FUZZ_CHECK(page.ends_with("</HTML>\r\n"));
   // Every character from U+0080 up is a reference: the page is ASCII.

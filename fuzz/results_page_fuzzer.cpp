@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "model/log_reader.h"
-#include "report/page_file.h"
+#include "model/result_log_reader.h"
+#include "report/export_name.h"
 
 namespace pitboard::fuzz {
 namespace {

@@ -6,7 +6,9 @@
 
 #include "app/messages.h"
 #include "app/qualifying_import.h"
-#include "model/log_reader.h"
+#include "framework/files.h"
+#include "model/result_log_reader.h"
+#include "report/export_name.h"
 #include "report/page_file.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
@@ -41,9 +43,11 @@ std::wstring ProposedPageName(ConversionHost& host, const std::wstring& logPath,
   return name;
 }
 
-// Writes the page of `model` to where `host` stores the page at `path`.
-bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model,
-              const CodePage& fallback) {
+// Writes the page of `model` to where `host` stores the page at `path`. A page
+// that would replace the log itself is refused.
+bool SavePage(ConversionHost& host, const std::wstring& path, const std::wstring& logPath,
+              ResultModel& model, const CodePage& fallback) {
+  if (IsSameFile(path, logPath)) return false;
   const std::unique_ptr<PageSink> sink = host.OpenPage(path);
   if (!sink) return false;
   PageWriter page(*sink, fallback);
@@ -55,7 +59,7 @@ bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model
 
 ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPath,
                                 ResultModel& model, const CodePage& fallback) {
-  const ReadResult reading = ReadResultLog(logPath, model);
+  const ReadResult reading = ReadResultLog(host.OpenLog(logPath).get(), model);
   if (!reading.opened) return ConversionOutcome::LogNotOpened;
   if (const wchar_t* rejection = RejectionMessage(CheckAcceptance(reading, model.slots))) {
     host.MessageBox(rejection, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
@@ -67,7 +71,7 @@ ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPat
   std::wstring pagePath = ProposedPageName(host, logPath, model.header);
   if (!host.SelectSaveFile(pagePath)) return ConversionOutcome::Cancelled;
 
-  if (!SavePage(host, pagePath, model, fallback)) {
+  if (!SavePage(host, pagePath, logPath, model, fallback)) {
     host.MessageBox(MSG_CANT_WRITE_PAGE, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
     return ConversionOutcome::PageNotWritten;
   }

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_host.h"
-#include "app/test_folder.h"
-#include "app/test_logs.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
+#include "report/page_in_memory.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
+#include "support/scripted_host.h"
+#include "support/test_folder.h"
+#include "support/test_logs.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -34,16 +36,9 @@ std::string ExpectedPage(const std::string& log, std::vector<std::string> qualTi
   for (std::size_t i = 0; i < qualTimes.size(); ++i) {
     StoreText(model->slots.records[i].qualTime, qualTimes[i]);
   }
-  PageWriter page;
-  WriteResultsPage(page, *model);
-  return std::string(page.page());
+  return WrittenPage([&](PageWriter& page) { WriteResultsPage(page, *model); });
 }
 
-std::vector<int> SlotIds(const SlotTable& table) {
-  std::vector<int> ids;
-  for (int i = 0; i < table.slotCount; ++i) ids.push_back(table.records[i].slotId);
-  return ids;
-}
 std::vector<int> EntryOrders(const SlotTable& table) {
   std::vector<int> orders;
   for (int i = 0; i < table.slotCount; ++i) orders.push_back(table.records[i].entryOrder);
@@ -53,26 +48,26 @@ std::vector<int> EntryOrders(const SlotTable& table) {
 class ConversionTest : public testing::Test {
  protected:
   ConversionOutcome Convert(const std::wstring& logPath) {
-    return RunConversion(host_, logPath, *model_);
+    return RunConversion(m_host, logPath, *m_model);
   }
 
-  TestFolder folder_;
-  ScriptedHost host_;
-  std::unique_ptr<ResultModel> model_ = std::make_unique<ResultModel>();
+  TestFolder m_folder;
+  ScriptedHost m_host;
+  std::unique_ptr<ResultModel> m_model = std::make_unique<ResultModel>();
 };
 
 TEST_F(ConversionTest, LogThatCantBeOpenedEndsSilentlyAndChangesNothing) {
-  host_.pagePath = folder_.WidePath("page.html");
-  ASSERT_EQ(Convert(folder_.Write("race.txt", RaceLog(true))), ConversionOutcome::PageWritten);
-  host_.record.clear();
-  const auto before = std::make_unique<ResultModel>(*model_);
+  m_host.pagePath = m_folder.WidePath("page.html");
+  ASSERT_EQ(Convert(m_folder.Write("race.txt", RaceLog(true))), ConversionOutcome::PageWritten);
+  m_host.record.clear();
+  const auto before = std::make_unique<ResultModel>(*m_model);
 
-  for (const std::wstring& path : {std::wstring(), folder_.WidePath("missing.txt")}) {
+  for (const std::wstring& path : {std::wstring(), m_folder.WidePath("missing.txt")}) {
     EXPECT_EQ(Convert(path), ConversionOutcome::LogNotOpened) << path;
   }
-  EXPECT_THAT(host_.record, IsEmpty());
-  EXPECT_EQ(std::memcmp(before.get(), model_.get(), sizeof(ResultModel)), 0);
-  EXPECT_EQ(folder_.Contents(), (Names{"race.txt", "page.html"}));
+  EXPECT_THAT(m_host.record, IsEmpty());
+  EXPECT_EQ(std::memcmp(before.get(), m_model.get(), sizeof(ResultModel)), 0);
+  EXPECT_EQ(m_folder.Contents(), (Names{"race.txt", "page.html"}));
 }
 
 TEST_F(ConversionTest, RejectedLogShowsOneErrorBoxAndNothingElse) {
@@ -94,51 +89,51 @@ TEST_F(ConversionTest, RejectedLogShowsOneErrorBoxAndNothingElse) {
        L"Drivers time don't exist in this file."},
       {manyDrivers, L"This file has more than 50 drivers."},
   };
-  host_.pagePath = folder_.WidePath("page.html");
+  m_host.pagePath = m_folder.WidePath("page.html");
   for (const Case& c : cases) {
-    host_.record.clear();
-    EXPECT_EQ(Convert(folder_.Write("log.txt", c.log)), ConversionOutcome::Rejected) << c.log;
-    EXPECT_THAT(host_.record, ElementsAre(ErrorBox(c.message))) << c.log;
+    m_host.record.clear();
+    EXPECT_EQ(Convert(m_folder.Write("log.txt", c.log)), ConversionOutcome::Rejected) << c.log;
+    EXPECT_THAT(m_host.record, ElementsAre(ErrorBox(c.message))) << c.log;
   }
-  EXPECT_EQ(folder_.Contents(), Names{"log.txt"});
+  EXPECT_EQ(m_folder.Contents(), Names{"log.txt"});
 }
 
 TEST_F(ConversionTest, CancelledSaveChooserEndsSilentlyWithoutPage) {
-  EXPECT_EQ(Convert(folder_.Write("race.txt", RaceLog(true))), ConversionOutcome::Cancelled);
-  EXPECT_THAT(host_.record, ElementsAre(PROPOSED));
-  EXPECT_EQ(folder_.Contents(), Names{"race.txt"});
+  EXPECT_EQ(Convert(m_folder.Write("race.txt", RaceLog(true))), ConversionOutcome::Cancelled);
+  EXPECT_THAT(m_host.record, ElementsAre(PROPOSED));
+  EXPECT_EQ(m_folder.Contents(), Names{"race.txt"});
   // Filled, and still in reading order.
-  EXPECT_EQ(SlotIds(model_->slots), (std::vector<int>{1, 0}));
-  EXPECT_EQ(EntryOrders(model_->slots), (std::vector<int>{0, 1}));
+  EXPECT_EQ(SlotIds(m_model->slots), (std::vector<int>{1, 0}));
+  EXPECT_EQ(EntryOrders(m_model->slots), (std::vector<int>{0, 1}));
 }
 
 TEST_F(ConversionTest, PageIsWrittenOverAnOldOneAndCompletionShown) {
-  folder_.Write("page.html", std::string(9000, 'x'));
-  host_.pagePath = folder_.WidePath("page.html");
+  m_folder.Write("page.html", std::string(9000, 'x'));
+  m_host.pagePath = m_folder.WidePath("page.html");
 
-  EXPECT_EQ(Convert(folder_.Write("race.txt", RaceLog(true))), ConversionOutcome::PageWritten);
+  EXPECT_EQ(Convert(m_folder.Write("race.txt", RaceLog(true))), ConversionOutcome::PageWritten);
 
-  EXPECT_THAT(host_.record, ElementsAre(PROPOSED, CompleteBox()));
-  EXPECT_EQ(folder_.Read("page.html"), ExpectedPage(RaceLog(true)));
-  EXPECT_THAT(folder_.Read("page.html"), testing::StartsWith("<HTML>\r\n<HEAD>\r\n"));
-  EXPECT_EQ(folder_.Contents(), (Names{"race.txt", "page.html"}));
+  EXPECT_THAT(m_host.record, ElementsAre(PROPOSED, CompleteBox()));
+  EXPECT_EQ(m_folder.Read("page.html"), ExpectedPage(RaceLog(true)));
+  EXPECT_THAT(m_folder.Read("page.html"), testing::StartsWith("<HTML>\r\n<HEAD>\r\n"));
+  EXPECT_EQ(m_folder.Contents(), (Names{"race.txt", "page.html"}));
   // Race classification order, entryOrder holding the qualifying positions.
-  EXPECT_EQ(SlotIds(model_->slots), (std::vector<int>{0, 1}));
-  EXPECT_EQ(EntryOrders(model_->slots), (std::vector<int>{2, 1}));
+  EXPECT_EQ(SlotIds(m_model->slots), (std::vector<int>{0, 1}));
+  EXPECT_EQ(EntryOrders(m_model->slots), (std::vector<int>{2, 1}));
 }
 
 TEST_F(ConversionTest, PageThatCantBeWrittenShowsErrorInsteadOfCompletion) {
-  std::filesystem::create_directory(folder_.Path("taken"));
-  folder_.Write("race.txt", RaceLog(true));
+  std::filesystem::create_directory(m_folder.Path("taken"));
+  m_folder.Write("race.txt", RaceLog(true));
   for (const std::string target : {"missing/page.html", "taken"}) {
-    host_.record.clear();
-    host_.pagePath = folder_.WidePath(target);
-    EXPECT_EQ(Convert(folder_.WidePath("race.txt")), ConversionOutcome::PageNotWritten) << target;
-    EXPECT_THAT(host_.record, ElementsAre(PROPOSED, ErrorBox(L"Can't write the export file.")))
+    m_host.record.clear();
+    m_host.pagePath = m_folder.WidePath(target);
+    EXPECT_EQ(Convert(m_folder.WidePath("race.txt")), ConversionOutcome::PageNotWritten) << target;
+    EXPECT_THAT(m_host.record, ElementsAre(PROPOSED, ErrorBox(L"Can't write the export file.")))
         << target;
   }
-  EXPECT_EQ(folder_.Contents(), (Names{"race.txt", "taken"}));
-  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path("taken")));
+  EXPECT_EQ(m_folder.Contents(), (Names{"race.txt", "taken"}));
+  EXPECT_TRUE(std::filesystem::is_empty(m_folder.Path("taken")));
 }
 
 // A page store that fails where it is told to, and records what it was asked.
@@ -176,15 +171,15 @@ TEST_F(ConversionTest, PageStoreFailingShowsErrorAndNeverCommitsAPartialPage) {
       {true, false, {"write"}},
       {false, true, {"write", "commit"}},
   };
-  const std::wstring log = folder_.Write("race.txt", RaceLog(true));
+  const std::wstring log = m_folder.Write("race.txt", RaceLog(true));
   for (const Case& c : cases) {
     FailingStoreHost host;
-    host.pagePath = folder_.WidePath("page.html");
+    host.pagePath = m_folder.WidePath("page.html");
     std::vector<std::string> calls;
     host.sink.writeFails = c.writeFails;
     host.sink.commitFails = c.commitFails;
     host.sink.calls = &calls;
-    EXPECT_EQ(RunConversion(host, log, *model_), ConversionOutcome::PageNotWritten)
+    EXPECT_EQ(RunConversion(host, log, *m_model), ConversionOutcome::PageNotWritten)
         << "write fails " << c.writeFails;
     EXPECT_EQ(calls, c.calls) << "write fails " << c.writeFails;
     EXPECT_THAT(host.record, ElementsAre(PROPOSED, ErrorBox(L"Can't write the export file.")))
@@ -197,43 +192,43 @@ TEST_F(ConversionTest, SameLogTwiceGivesTheSamePage) {
   bigger.replace(bigger.find("[END]"), 5,
                  "[Slot002]\r\nDriver=Carl\r\nQualTime=1:40.000\r\nLaps=9\r\n"
                  "Lap=(8, 1.0, 1:30.000)\r\nRaceTime=0:15:00.000\r\n[END]");
-  folder_.Write("race.txt", RaceLog(true));
-  folder_.Write("bigger.txt", bigger);
+  m_folder.Write("race.txt", RaceLog(true));
+  m_folder.Write("bigger.txt", bigger);
 
-  host_.pagePath = folder_.WidePath("first.html");
-  ASSERT_EQ(Convert(folder_.WidePath("race.txt")), ConversionOutcome::PageWritten);
-  host_.pagePath = folder_.WidePath("bigger.html");
-  ASSERT_EQ(Convert(folder_.WidePath("bigger.txt")), ConversionOutcome::PageWritten);
-  host_.pagePath = folder_.WidePath("second.html");
-  ASSERT_EQ(Convert(folder_.WidePath("race.txt")), ConversionOutcome::PageWritten);
+  m_host.pagePath = m_folder.WidePath("first.html");
+  ASSERT_EQ(Convert(m_folder.WidePath("race.txt")), ConversionOutcome::PageWritten);
+  m_host.pagePath = m_folder.WidePath("bigger.html");
+  ASSERT_EQ(Convert(m_folder.WidePath("bigger.txt")), ConversionOutcome::PageWritten);
+  m_host.pagePath = m_folder.WidePath("second.html");
+  ASSERT_EQ(Convert(m_folder.WidePath("race.txt")), ConversionOutcome::PageWritten);
 
-  EXPECT_EQ(folder_.Read("first.html"), folder_.Read("second.html"));
-  EXPECT_NE(folder_.Read("first.html"), folder_.Read("bigger.html"));
+  EXPECT_EQ(m_folder.Read("first.html"), m_folder.Read("second.html"));
+  EXPECT_NE(m_folder.Read("first.html"), m_folder.Read("bigger.html"));
 }
 
 TEST_F(ConversionTest, ImportedTimesReachThePage) {
-  host_.questionAnswer = ANSWER_OK;
-  host_.qualifyingLog = folder_.Write("qual.txt", QualifyingLog());
-  host_.pagePath = folder_.WidePath("page.html");
+  m_host.questionAnswer = ANSWER_OK;
+  m_host.qualifyingLog = m_folder.Write("qual.txt", QualifyingLog());
+  m_host.pagePath = m_folder.WidePath("page.html");
 
-  EXPECT_EQ(Convert(folder_.Write("race.txt", RaceLog(false))), ConversionOutcome::PageWritten);
+  EXPECT_EQ(Convert(m_folder.Write("race.txt", RaceLog(false))), ConversionOutcome::PageWritten);
 
-  EXPECT_THAT(host_.record,
+  EXPECT_THAT(m_host.record,
               ElementsAre(QuestionBox(), L"open Select Qualify Log File", PROPOSED, CompleteBox()));
-  EXPECT_EQ(folder_.Read("page.html"), ExpectedPage(RaceLog(false), {"1:48.400\n", "1:47.900\n"}));
+  EXPECT_EQ(m_folder.Read("page.html"), ExpectedPage(RaceLog(false), {"1:48.400\n", "1:47.900\n"}));
 }
 
 TEST_F(ConversionTest, ImportMismatchIsReportedAndThePageStillWritten) {
-  host_.questionAnswer = ANSWER_OK;
-  host_.qualifyingLog = folder_.Write("qual.txt", QualifyingLog("1.200"));
-  host_.pagePath = folder_.WidePath("page.html");
+  m_host.questionAnswer = ANSWER_OK;
+  m_host.qualifyingLog = m_folder.Write("qual.txt", QualifyingLog("1.200"));
+  m_host.pagePath = m_folder.WidePath("page.html");
 
-  EXPECT_EQ(Convert(folder_.Write("race.txt", RaceLog(false))), ConversionOutcome::PageWritten);
+  EXPECT_EQ(Convert(m_folder.Write("race.txt", RaceLog(false))), ConversionOutcome::PageWritten);
 
-  EXPECT_THAT(host_.record,
+  EXPECT_THAT(m_host.record,
               ElementsAre(QuestionBox(), L"open Select Qualify Log File",
                           ErrorBox(L"This file isn't same version."), PROPOSED, CompleteBox()));
-  EXPECT_EQ(folder_.Read("page.html"), ExpectedPage(RaceLog(false)));
+  EXPECT_EQ(m_folder.Read("page.html"), ExpectedPage(RaceLog(false)));
 }
 
 }  // namespace

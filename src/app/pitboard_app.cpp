@@ -10,11 +10,11 @@ CPitboardApp theApp;
 }  // namespace
 
 const MessageMap& CPitboardApp::GetMessageMap() const {
-  static constexpr MessageMapEntry kEntries[] = {
+  static constexpr MessageMapEntry ENTRIES[] = {
       MapCommand<&CWinApp::OnHelp>(ID_HELP),
   };
-  static constexpr MessageMap kMap{nullptr, kEntries};
-  return kMap;
+  static constexpr MessageMap MAP{nullptr, ENTRIES};
+  return MAP;
 }
 
 BOOL CPitboardApp::InitInstance() {

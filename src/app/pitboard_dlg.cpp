@@ -43,14 +43,14 @@ CPitboardDlg::CPitboardDlg()
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APP_ICON))) {}
 
 const MessageMap& CPitboardDlg::GetMessageMap() const {
-  static constexpr MessageMapEntry kEntries[] = {
+  static constexpr MessageMapEntry ENTRIES[] = {
       MapMessage<&CPitboardDlg::OnPaint>(WM_PAINT),
       MapMessage<&CPitboardDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
       MapCommand<&CPitboardDlg::OnBrowseLog>(IDC_BROWSE),
       MapCommand<&CPitboardDlg::OnConvert>(IDOK),
   };
-  static constexpr MessageMap kMap{&CDialog::messageMap, kEntries};
-  return kMap;
+  static constexpr MessageMap MAP{&CDialog::MESSAGE_MAP, ENTRIES};
+  return MAP;
 }
 
 BOOL CPitboardDlg::OnInitDialog() {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_host.h"
-#include "app/test_folder.h"
-#include "app/test_logs.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
+#include "support/scripted_host.h"
+#include "support/test_folder.h"
+#include "support/test_logs.h"
 
 namespace pitboard {
 namespace {

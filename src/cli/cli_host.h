@@ -21,7 +21,7 @@ using WrittenPages = std::vector<std::wstring>;
 // question with OK when a qualifying log was given, the save chooser with the
 // output path or the proposed name in the log's folder, where a name is taken
 // when it is a page in `writtenPages`. Error boxes go to `err` as
-// "pitboard: LOG: MESSAGE".
+// "pitboard: LOG: MESSAGE". A page is never written over the qualifying log.
 class CliHost : public ConversionHost {
  public:
   CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
@@ -37,26 +37,23 @@ class CliHost : public ConversionHost {
   // "pitboard: LOG: MESSAGE" on standard error.
   void Report(std::wstring_view message);
 
-  bool importOffered() const { return importOffered_; }
+  bool importOffered() const { return m_importOffered; }
   // The page's path, once the save chooser was answered.
-  const std::wstring& pagePath() const { return pagePath_; }
+  const std::wstring& pagePath() const { return m_pagePath; }
 
  private:
   // Where the page of the proposed name `path` goes: beside the log.
   std::wstring BesideLog(const std::wstring& path) const;
 
-  const std::wstring& logPath_;
-  const std::optional<std::wstring>& output_;
-  const std::optional<std::wstring>& qualifyingLog_;
-  const WrittenPages& writtenPages_;
-  std::ostream& out_;
-  std::ostream& err_;
-  bool importOffered_ = false;
-  std::wstring pagePath_;
+  const std::wstring& m_logPath;
+  const std::wstring m_logFolder;
+  const std::optional<std::wstring>& m_output;
+  const std::optional<std::wstring>& m_qualifyingLog;
+  const WrittenPages& m_writtenPages;
+  std::ostream& m_out;
+  std::ostream& m_err;
+  bool m_importOffered = false;
+  std::wstring m_pagePath;
 };
-
-// The folder of `logPath`, up to and including its last separator ("/", and on
-// Windows also "\" and a drive's ":"); empty when it has none.
-std::wstring FolderOf(const std::wstring& logPath);
 
 }  // namespace pitboard

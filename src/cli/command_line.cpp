@@ -48,49 +48,49 @@ constexpr ValueOption VALUE_OPTIONS[] = {
 
 class Parser {
  public:
-  explicit Parser(const std::vector<std::wstring>& arguments) : arguments_(arguments) {}
+  explicit Parser(const std::vector<std::wstring>& arguments) : m_arguments(arguments) {}
 
   CommandLine Parse() {
     bool optionsEnded = false;
-    for (index_ = 0; index_ < arguments_.size() && line_.error.empty(); ++index_) {
-      const std::wstring& argument = arguments_[index_];
+    for (m_index = 0; m_index < m_arguments.size() && m_line.error.empty(); ++m_index) {
+      const std::wstring& argument = m_arguments[m_index];
       if (optionsEnded || argument.size() < 2 || argument[0] != L'-') {
-        line_.logs.push_back(argument);
+        m_line.logs.push_back(argument);
       } else if (argument == L"--") {
         optionsEnded = true;
       } else {
         TakeOption(argument);
       }
     }
-    if (line_.error.empty()) CheckLogs();
-    return line_;
+    if (m_line.error.empty()) CheckLogs();
+    return m_line;
   }
 
  private:
   void TakeOption(std::wstring_view argument) {
     if (argument == L"-h" || argument == L"--help") {
-      line_.help = true;
+      m_line.help = true;
       return;
     }
     if (argument == L"--version") {
-      line_.version = true;
+      m_line.version = true;
       return;
     }
     for (const ValueOption& option : VALUE_OPTIONS) {
       if (TakeValueOption(option, argument)) return;
     }
-    line_.error = L"unknown option " + std::wstring(argument);
+    m_line.error = L"unknown option " + std::wstring(argument);
   }
 
   // Takes "-o PATH", "-oPATH", "--output PATH" and "--output=PATH".
   bool TakeValueOption(const ValueOption& option, std::wstring_view argument) {
     std::optional<std::wstring> value;
     if (argument == option.shortName || argument == option.longName) {
-      if (index_ + 1 == arguments_.size()) {
-        line_.error = L"option " + std::wstring(argument) + L" needs a value";
+      if (m_index + 1 == m_arguments.size()) {
+        m_line.error = L"option " + std::wstring(argument) + L" needs a value";
         return true;
       }
-      value = arguments_[++index_];
+      value = m_arguments[++m_index];
     } else if (!option.shortName.empty() &&
                argument.substr(0, option.shortName.size()) == option.shortName &&
                argument.substr(0, 2) != L"--") {
@@ -101,11 +101,11 @@ class Parser {
     } else {
       return false;
     }
-    std::optional<std::wstring>& slot = line_.*option.value;
+    std::optional<std::wstring>& slot = m_line.*option.value;
     if (slot) {
-      line_.error = L"option " + std::wstring(option.longName) + L" given twice";
+      m_line.error = L"option " + std::wstring(option.longName) + L" given twice";
     } else if (value->empty()) {
-      line_.error = L"option " + std::wstring(option.longName) + L" needs a value";
+      m_line.error = L"option " + std::wstring(option.longName) + L" needs a value";
     } else {
       slot = std::move(value);
     }
@@ -113,17 +113,17 @@ class Parser {
   }
 
   void CheckLogs() {
-    if (line_.help || line_.version) return;
-    if (line_.logs.empty()) {
-      line_.error = L"no LOG given";
-    } else if (line_.output && line_.logs.size() > 1) {
-      line_.error = L"option --output takes one LOG only";
+    if (m_line.help || m_line.version) return;
+    if (m_line.logs.empty()) {
+      m_line.error = L"no LOG given";
+    } else if (m_line.output && m_line.logs.size() > 1) {
+      m_line.error = L"option --output takes one LOG only";
     }
   }
 
-  const std::vector<std::wstring>& arguments_;
-  std::size_t index_ = 0;
-  CommandLine line_;
+  const std::vector<std::wstring>& m_arguments;
+  std::size_t m_index = 0;
+  CommandLine m_line;
 };
 
 }  // namespace

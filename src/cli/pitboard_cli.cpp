@@ -6,7 +6,7 @@
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
 #include "framework/code_page.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {
@@ -39,9 +39,15 @@ bool ConvertLog(const CommandLine& line, const std::wstring& logPath, const Code
   return true;
 }
 
-}  // namespace
+// The exit status of a run that would end with `status`: a run whose standard
+// output could not be written has not done its work.
+int CheckedExit(int status, std::ostream& out, std::ostream& err) {
+  if (out.flush().good()) return status;
+  err << "pitboard: can't write to standard output\n";
+  return status == EXIT_USAGE ? EXIT_USAGE : EXIT_NOT_CONVERTED;
+}
 
-int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
   CommandLine line = ParseCommandLine(arguments);
   OpenedCodePage opened;
   if (line.error.empty() && line.codePage) {
@@ -72,6 +78,12 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
         ConvertLog(line, logPath, fallback, *model, writtenPages, out, err) && allConverted;
   }
   return allConverted ? EXIT_CONVERTED : EXIT_NOT_CONVERTED;
+}
+
+}  // namespace
+
+int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
+  return CheckedExit(Run(arguments, out, err), out, err);
 }
 
 }  // namespace pitboard

@@ -5,16 +5,16 @@
 namespace pitboard {
 
 LineReader::LineReader(std::string_view bytes)
-    : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
-LineReader::LineReader(std::FILE* file) : file_(file), chunk_(new char[CHUNK_SIZE]) {}
+LineReader::LineReader(ReadableFile& file) : m_file(&file), m_chunk(new char[CHUNK_SIZE]) {}
 
 bool LineReader::Refill() {
-  if (pos_ != end_) return true;
-  if (file_ == nullptr) return false;
-  const std::size_t count = std::fread(chunk_.get(), 1, CHUNK_SIZE, file_);
-  pos_ = chunk_.get();
-  end_ = pos_ + count;
+  if (m_pos != m_end) return true;
+  if (m_file == nullptr) return false;
+  const std::size_t count = m_file->Read(m_chunk.get(), CHUNK_SIZE);
+  m_pos = m_chunk.get();
+  m_end = m_pos + count;
   return count > 0;
 }
 
@@ -23,13 +23,13 @@ bool LineReader::Next(std::string_view& piece) {
   bool lineEnd = false;
   while (length < PIECE_SIZE && Refill()) {
     const std::size_t room = PIECE_SIZE - length;
-    const std::size_t available = static_cast<std::size_t>(end_ - pos_);
+    const std::size_t available = static_cast<std::size_t>(m_end - m_pos);
     const std::size_t scan = available < room ? available : room;
-    const void* newline = std::memchr(pos_, '\n', scan);
-    const std::size_t take = newline ? static_cast<const char*>(newline) - pos_ + 1 : scan;
-    std::memcpy(piece_ + length, pos_, take);
+    const void* newline = std::memchr(m_pos, '\n', scan);
+    const std::size_t take = newline ? static_cast<const char*>(newline) - m_pos + 1 : scan;
+    std::memcpy(m_piece + length, m_pos, take);
     length += take;
-    pos_ += take;
+    m_pos += take;
     if (newline) {
       lineEnd = true;
       break;
@@ -40,19 +40,37 @@ bool LineReader::Next(std::string_view& piece) {
   if (lineEnd) {
     // The bytes of a piece are copied in order, so a CR just before the "\n"
     // stood just before it in the log.
-    if (length >= 2 && piece_[length - 2] == '\r') {
-      piece_[length - 2] = '\n';
+    if (length >= 2 && m_piece[length - 2] == '\r') {
+      m_piece[length - 2] = '\n';
       --length;
     }
-  } else if (length == PIECE_SIZE && piece_[length - 1] == '\r' && Refill() && *pos_ == '\n') {
+  } else if (length == PIECE_SIZE && m_piece[length - 1] == '\r' && Refill() && *m_pos == '\n') {
     // A CR LF that straddles the end of a full piece is its one "\n".
-    piece_[length - 1] = '\n';
-    ++pos_;
+    m_piece[length - 1] = '\n';
+    ++m_pos;
   }
 
-  const void* nul = std::memchr(piece_, '\0', length);
-  if (nul) length = static_cast<const char*>(nul) - piece_;
-  piece = std::string_view(piece_, length);
+  const void* nul = std::memchr(m_piece, '\0', length);
+  if (nul) length = static_cast<const char*>(nul) - m_piece;
+  piece = std::string_view(m_piece, length);
+  return true;
+}
+
+bool LineReader::NextLine(std::string_view& line) {
+  m_line.clear();
+  bool lineEnd = false;
+  while (!lineEnd && Refill()) {
+    const std::size_t available = static_cast<std::size_t>(m_end - m_pos);
+    const void* newline = std::memchr(m_pos, '\n', available);
+    const std::size_t take = newline ? static_cast<const char*>(newline) - m_pos + 1 : available;
+    m_line.append(m_pos, take);
+    m_pos += take;
+    lineEnd = newline != nullptr;
+  }
+  if (m_line.empty()) return false;
+  const std::size_t size = m_line.size();
+  if (lineEnd && size >= 2 && m_line[size - 2] == '\r') m_line.erase(size - 2, 1);
+  line = m_line;
   return true;
 }
 

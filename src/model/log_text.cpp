@@ -95,7 +95,7 @@ bool DecodeUtf8(std::string_view text, std::u32string& characters) {
 }  // namespace
 
 void SingleByteCodePage::Decode(std::string_view text, std::u32string& characters) const {
-  for (const char byte : text) characters.push_back(table_[static_cast<unsigned char>(byte)]);
+  for (const char byte : text) characters.push_back(m_table[static_cast<unsigned char>(byte)]);
 }
 
 const CodePage& Windows1252() {
@@ -113,8 +113,7 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
-void DecodeLogText(std::string_view text, const CodePage& fallback,
-                   std::u32string& characters) {
+void DecodeLogText(std::string_view text, const CodePage& fallback, std::u32string& characters) {
   if (!DecodeUtf8(text, characters)) fallback.Decode(text, characters);
 }
 

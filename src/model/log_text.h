@@ -25,12 +25,12 @@ class SingleByteCodePage final : public CodePage {
  public:
   using Table = std::array<char32_t, 256>;
 
-  explicit SingleByteCodePage(const Table& table) : table_(table) {}
+  explicit SingleByteCodePage(const Table& table) : m_table(table) {}
 
   void Decode(std::string_view text, std::u32string& characters) const override;
 
  private:
-  Table table_;
+  Table m_table;
 };
 
 // Windows-1252, built in; its unassigned bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D
@@ -43,8 +43,7 @@ bool IsWellFormedUtf8(std::string_view text);
 
 // Appends the characters of a log text to `characters`: read as UTF-8 when it is
 // well-formed UTF-8 throughout, otherwise as a whole by `fallback`.
-void DecodeLogText(std::string_view text, const CodePage& fallback,
-                   std::u32string& characters);
+void DecodeLogText(std::string_view text, const CodePage& fallback, std::u32string& characters);
 
 // Appends `character` (up to U+10FFFF, not a surrogate) to `bytes` as UTF-8.
 void AppendUtf8(char32_t character, std::string& bytes);

@@ -13,7 +13,7 @@ namespace pitboard {
 // record just before it. Records it leaves level keep the order they had.
 //
 // The passes exchange places in a list of record numbers, and then each record
-// reaches its place in at most one exchange: a record is some 2.4 KB, and the
+// reaches its place in at most one exchange: a record is 2,736 bytes, and the
 // passes would otherwise exchange it once for every place it moves.
 template <typename MovesAhead>
 void ExchangeSort(SlotTable& table, MovesAhead movesAhead) {

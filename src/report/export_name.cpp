@@ -1,9 +1,11 @@
+#include "report/export_name.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "report/page_file.h"
+#include "text/fields.h"
 
 namespace pitboard {
 namespace {
@@ -15,13 +17,8 @@ constexpr std::wstring_view PAGE_EXTENSION = L".html";
 // The non-empty pieces of `text` between `separator`s.
 std::vector<std::wstring_view> SplitPieces(std::wstring_view text, wchar_t separator) {
   std::vector<std::wstring_view> pieces;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(separator, start);
-    if (end == std::wstring_view::npos) end = text.size();
-    if (end > start) pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  BasicFieldSplitter<wchar_t> splitter(text);
+  while (const auto piece = splitter.Next(separator)) pieces.push_back(*piece);
   return pieces;
 }
 
@@ -36,12 +33,12 @@ std::wstring WidenBytes(std::string_view bytes) {
 // A log text made fit for a file name: no folder separators or reserved
 // characters (they become "_"), no control characters (dropped).
 std::wstring FileNameSafe(std::wstring_view text) {
-  constexpr std::wstring_view reserved = L"\\/:*?\"<>|";
+  constexpr std::wstring_view RESERVED = L"\\/:*?\"<>|";
   std::wstring safe;
   safe.reserve(text.size());
   for (const wchar_t c : text) {
     if (c < 0x20 || c == 0x7F) continue;
-    safe.push_back(reserved.find(c) == std::wstring_view::npos ? c : L'_');
+    safe.push_back(RESERVED.find(c) == std::wstring_view::npos ? c : L'_');
   }
   return safe;
 }

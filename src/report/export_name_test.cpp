@@ -1,8 +1,8 @@
+#include "report/export_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "report/page_file.h"
 
 namespace pitboard {
 namespace {

@@ -1,5 +1,6 @@
+#include "report/fastest_lap_table.h"
+
 #include "report/exchange_sort.h"
-#include "report/results_page.h"
 #include "report/sort_rules.h"
 #include "report/table_markup.h"
 

@@ -1,7 +1,8 @@
+#include "report/lap_chart.h"
+
 #include <algorithm>
 
 #include "report/exchange_sort.h"
-#include "report/results_page.h"
 #include "report/sort_rules.h"
 #include "report/table_markup.h"
 

@@ -1,10 +1,12 @@
+#include "report/lap_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "report/report_test_support.h"
-#include "report/results_page.h"
+#include "report/page_in_memory.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -18,14 +20,6 @@ std::string Best(std::string_view time) {
 }
 const std::string CUT = "\t<Div Align=right><font color=#EEEEEE>Cut</font></Div>\r\n";
 const std::string LAP_HEADER = "\t<Div Align=center>LAP</Div>\r\n";
-
-std::size_t Count(std::string_view page, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = page.find(part); at != std::string::npos; at = page.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 TEST(LapChartTest, CellsOfEachLap) {
   SlotTable table{};
@@ -44,8 +38,8 @@ TEST(LapChartTest, CellsOfEachLap) {
   c.lapsCompleted = 5;
   c.bestLapNumber = 2;  // no time recorded for his best lap: a "Cut" like any other
 
-  PageWriter page;
-  WriteLapChart(page, TEST_PALETTE, table, 5);
+  const std::string page =
+      WrittenPage([&](PageWriter& writer) { WriteLapChart(writer, TEST_PALETTE, table, 5); });
   const std::string amps = "&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;";
   const std::vector<std::vector<std::string>> expected = {
       {LAP_HEADER, "\t<Div Align=center>C</Div>\r\n", "\t<Div Align=center>A</Div>\r\n",
@@ -58,9 +52,9 @@ TEST(LapChartTest, CellsOfEachLap) {
       {LAP_HEADER, "\t<Div Align=center>C</Div>\r\n", "\t<Div Align=center>A</Div>\r\n",
        "\t<Div Align=center>B</Div>\r\n", LAP_HEADER},
   };
-  EXPECT_EQ(TableRows(page.page()), expected);
-  EXPECT_EQ(Count(page.page(), "</TR>\r\n"), expected.size());
-  EXPECT_EQ(Count(page.page(), "<TD style=\"background : #DDDDDD\">\r\n</TD>\r\n"), 4u);
+  EXPECT_EQ(TableRows(page), expected);
+  EXPECT_EQ(Count(page, "</TR>\r\n"), expected.size());
+  EXPECT_EQ(Count(page, "<TD style=\"background : #DDDDDD\">\r\n</TD>\r\n"), 4u);
   EXPECT_EQ(SlotIds(table), (std::vector<int32_t>{3, 1, 2}));
 }
 
@@ -75,9 +69,9 @@ TEST(LapChartTest, RowsForEveryLapThatHasACell) {
     SlotRecord& record = AddDriver(table, 1, "A");
     record.lapsCompleted = c.maxLaps;
     StoreLapCell(record, LAP_CELLS - 1, "9:99.999");
-    PageWriter page;
-    WriteLapChart(page, TEST_PALETTE, table, c.maxLaps);
-    const auto rows = TableRows(page.page());
+    const std::string page = WrittenPage(
+        [&](PageWriter& writer) { WriteLapChart(writer, TEST_PALETTE, table, c.maxLaps); });
+    const auto rows = TableRows(page);
     ASSERT_EQ(rows.size(), c.lapRows + 2) << "maxLaps: " << c.maxLaps;
     EXPECT_EQ(rows.front()[0], LAP_HEADER) << "maxLaps: " << c.maxLaps;
     EXPECT_EQ(rows.back()[0], LAP_HEADER) << "maxLaps: " << c.maxLaps;
@@ -91,15 +85,15 @@ TEST(LapChartTest, RowsForEveryLapThatHasACell) {
 TEST(LapChartTest, SectionAroundTheTable) {
   SlotTable table{};
   AddDriver(table, 1, "A");
-  PageWriter page;
-  WriteLapChart(page, TEST_PALETTE, table, 0);
+  const std::string page =
+      WrittenPage([&](PageWriter& writer) { WriteLapChart(writer, TEST_PALETTE, table, 0); });
   const std::string header =
       "<TR\tstyle=\"color : #CCCCCC\">\r\n"
       "<TD style=\"background : #DDDDDD\">\r\n\t<Div Align=center>LAP</Div>\r\n</TD>\r\n"
       "<TD style=\"background : #DDDDDD\">\r\n\t<Div Align=center>A</Div>\r\n</TD>\r\n"
       "<TD style=\"background : #DDDDDD\">\r\n\t<Div Align=center>LAP</Div>\r\n</TD>\r\n"
       "</TR>\r\n";
-  EXPECT_EQ(page.page(),
+  EXPECT_EQ(page,
             "<BR>\r\n"
             "<H3 style=\"color : #BBBBBB\">\r\n"
             "\tLAP CHART\r\n"

@@ -2,9 +2,16 @@
 
 #include <string_view>
 
+#include "model/result_model.h"
 #include "report/page_writer.h"
+#include "report/palette.h"
 
 namespace pitboard {
+
+// Page head up to the qualifying heading.
+void WritePageHead(PageWriter& page, const Palette& palette, const SessionHeader& header);
+// "</BODY>", "</HTML>".
+void WritePageEnd(PageWriter& page);
 
 // The date line of the page head. A date of at least three "/"-separated pieces
 // (empty pieces skipped) that each start with a decimal integer p1, p2, p3 gives

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/result_model.h"
+#include "report/page_in_memory.h"
 #include "report/palette.h"
-#include "report/results_page.h"
 
 namespace pitboard {
 namespace {
@@ -44,11 +44,11 @@ TEST(PageFrameTest, PaletteAndTitleFollowTheGame) {
 
     SessionHeader header{};
     StoreText(header.gameName, c.gameName);
-    PageWriter page;
-    WritePageHead(page, palette, header);
+    const std::string page =
+        WrittenPage([&](PageWriter& writer) { WritePageHead(writer, palette, header); });
     const std::string h1 = std::string("<H1 style=\"color : #") + c.headingColor + "\">\r\n";
     const std::string expected = h1 + std::string(c.title) + "</H1>\r\n";
-    EXPECT_NE(page.page().find(expected), std::string::npos) << c.gameName << "\n" << page.page();
+    EXPECT_NE(page.find(expected), std::string::npos) << c.gameName << "\n" << page;
   }
 }
 
@@ -78,16 +78,15 @@ TEST(PageFrameTest, DateLine) {
       {"<b>/1/2&", "\tDate: &lt;b&gt;/1/2&amp;\r\n"},
   };
   for (const Case& c : cases) {
-    PageWriter page;
-    WriteDateLine(page, c.sessionDate);
-    EXPECT_EQ(page.page(), c.line) << "date: " << c.sessionDate;
+    const std::string page =
+        WrittenPage([&](PageWriter& writer) { WriteDateLine(writer, c.sessionDate); });
+    EXPECT_EQ(page, c.line) << "date: " << c.sessionDate;
   }
 }
 
 TEST(PageFrameTest, PageEnd) {
-  PageWriter page;
-  WritePageEnd(page);
-  EXPECT_EQ(page.page(), "</BODY>\r\n</HTML>\r\n");
+  const std::string page = WrittenPage([&](PageWriter& writer) { WritePageEnd(writer); });
+  EXPECT_EQ(page, "</BODY>\r\n</HTML>\r\n");
 }
 
 }  // namespace

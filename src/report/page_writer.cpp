@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <limits>
 
 namespace pitboard {
 
 namespace {
 
-constexpr std::size_t START_CAPACITY = 16 * 1024;
+// Room beyond BUFFER_BYTES for the pieces a page is written in; a longer one
+// makes the buffer grow.
+constexpr std::size_t PIECE_ROOM = 16 * 1024;
 constexpr std::string_view LINE_END = "\r\n";
 // The most bytes one byte of an ASCII log text becomes ("&quot;").
 constexpr std::size_t MAX_REPLACEMENT = 6;
@@ -33,8 +34,6 @@ constexpr std::array<std::string_view, 256> Replacements() {
 }
 constexpr std::array<std::string_view, 256> REPLACEMENTS = Replacements();
 
-// The bytes that are not copied as they are: those replaced, and those from 0x80
-// up, which make the text one to decode.
 constexpr std::array<bool, 256> Replaced() {
   std::array<bool, 256> replaced{};
   for (std::size_t byte = 0; byte < replaced.size(); ++byte) {
@@ -46,33 +45,21 @@ constexpr std::array<bool, 256> REPLACED = Replaced();
 
 }  // namespace
 
-PageWriter::PageWriter(const CodePage& fallback)
-    : buffer_(START_CAPACITY, '\0'),
-      passOnAt_(std::numeric_limits<std::size_t>::max()),
-      fallback_(&fallback) {}
-
 PageWriter::PageWriter(PageSink& sink, const CodePage& fallback)
     // Room for the largest piece that can arrive while the buffer is just short of full.
-    : buffer_(BUFFER_BYTES + START_CAPACITY, '\0'),
-      sink_(&sink),
-      passOnAt_(BUFFER_BYTES),
-      fallback_(&fallback) {}
-
-void PageWriter::Reserve(std::size_t bytes) {
-  if (sink_ == nullptr && bytes > buffer_.size()) buffer_.resize(bytes);
-}
+    : m_buffer(BUFFER_BYTES + PIECE_ROOM, '\0'), m_sink(sink), m_fallback(fallback) {}
 
 void PageWriter::Grow(std::size_t bytes) {
-  buffer_.resize(std::max(2 * buffer_.size(), used_ + bytes));
+  m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
 }
 
 bool PageWriter::Flush() {
-  if (sink_ != nullptr && used_ > 0) {
+  if (m_used > 0) {
     // After a failed write the rest of the page is dropped: it can't be whole.
-    failed_ = failed_ || !sink_->Write(page());
-    used_ = 0;
+    m_failed = m_failed || !m_sink.Write(std::string_view(m_buffer.data(), m_used));
+    m_used = 0;
   }
-  return !failed_;
+  return !m_failed;
 }
 
 void PageWriter::Put(std::string_view markup) {
@@ -105,10 +92,10 @@ void PageWriter::PutText(std::string_view logText) {
 }
 
 void PageWriter::PutCharacters(std::string_view logText) {
-  characters_.clear();
-  DecodeLogText(logText, *fallback_, characters_);
-  char* out = Room(characters_.size() * MAX_CHARACTER_BYTES);
-  for (const char32_t character : characters_) {
+  m_characters.clear();
+  DecodeLogText(logText, m_fallback, m_characters);
+  char* out = Room(m_characters.size() * MAX_CHARACTER_BYTES);
+  for (const char32_t character : m_characters) {
     if (character >= FIRST_REFERENCED) {
       *out++ = '&';
       *out++ = '#';

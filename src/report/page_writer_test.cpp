@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "report/page_in_memory.h"
+
 namespace pitboard {
 namespace {
 
 TEST(PageWriterTest, MarkupKeepsEveryByteButLineEnds) {
-  PageWriter page;
-  page.Put("<TR\tstyle=\"color : #FFFFFF\">\n\n");
-  page.Put("a&b<c>\"\nend");
-  EXPECT_EQ(page.page(), "<TR\tstyle=\"color : #FFFFFF\">\r\n\r\na&b<c>\"\r\nend");
+  const std::string page = WrittenPage([](PageWriter& page) {
+    page.Put("<TR\tstyle=\"color : #FFFFFF\">\n\n");
+    page.Put("a&b<c>\"\nend");
+  });
+  EXPECT_EQ(page, "<TR\tstyle=\"color : #FFFFFF\">\r\n\r\na&b<c>\"\r\nend");
 }
 
 TEST(PageWriterTest, LogTextIsEscaped) {
@@ -39,9 +42,8 @@ TEST(PageWriterTest, LogTextIsEscaped) {
       {"\xF4\x8F\xBF\xBF", "&#1114111;"},
   };
   for (const Case& c : cases) {
-    PageWriter page;
-    page.PutText(c.text);
-    EXPECT_EQ(page.page(), c.written) << "text: " << c.text;
+    EXPECT_EQ(WrittenPage([&](PageWriter& page) { page.PutText(c.text); }), c.written)
+        << "text: " << c.text;
   }
 }
 
@@ -62,10 +64,12 @@ class PairCodePage : public CodePage {
 
 TEST(PageWriterTest, TextIsDecodedBeforeItIsEscaped) {
   const PairCodePage pairs;
-  PageWriter page(pairs);
+  PageInMemory sink;
+  PageWriter page(sink, pairs);
   page.PutText("a\x81<\x81\\\x81");  // the trail bytes "<" and "\" belong to characters
   page.PutText(" <b\xC3\xA9>");         // UTF-8 is read as UTF-8 whatever the code page
-  EXPECT_EQ(page.page(), "a&#12348;&#12380;&#65533; &lt;b&#233;&gt;");
+  page.Flush();
+  EXPECT_EQ(sink.bytes(), "a&#12348;&#12380;&#65533; &lt;b&#233;&gt;");
 }
 
 TEST(PageWriterTest, NumbersAsPrintfWritesThem) {
@@ -85,12 +89,10 @@ TEST(PageWriterTest, NumbersAsPrintfWritesThem) {
       {std::numeric_limits<int32_t>::max(), "2147483647", "2147483647"},
   };
   for (const Case& c : cases) {
-    PageWriter number;
-    number.PutNumber(c.value);
-    EXPECT_EQ(number.page(), c.asNumber) << "value: " << c.value;
-    PageWriter twoDigits;
-    twoDigits.PutTwoDigits(c.value);
-    EXPECT_EQ(twoDigits.page(), c.asTwoDigits) << "value: " << c.value;
+    EXPECT_EQ(WrittenPage([&](PageWriter& page) { page.PutNumber(c.value); }), c.asNumber)
+        << "value: " << c.value;
+    EXPECT_EQ(WrittenPage([&](PageWriter& page) { page.PutTwoDigits(c.value); }), c.asTwoDigits)
+        << "value: " << c.value;
   }
 }
 
@@ -98,11 +100,11 @@ TEST(PageWriterTest, NumbersAsPrintfWritesThem) {
 class RecordingSink : public PageSink {
  public:
   explicit RecordingSink(std::size_t failAt = std::numeric_limits<std::size_t>::max())
-      : failAt_(failAt) {}
+      : m_failAt(failAt) {}
 
   bool Write(std::string_view bytes) override {
     writes.emplace_back(bytes);
-    return writes.size() <= failAt_;
+    return writes.size() <= m_failAt;
   }
   bool Commit() override { return true; }
 
@@ -115,12 +117,11 @@ class RecordingSink : public PageSink {
   std::vector<std::string> writes;
 
  private:
-  std::size_t failAt_;
+  std::size_t m_failAt;
 };
 
 // Puts the same mix of pieces, several buffers' worth, into `page`.
 void PutManyRows(PageWriter& page) {
-  page.Reserve(10 * PageWriter::BUFFER_BYTES);
   for (int row = 0; row < 20000; ++row) {
     page.Put("<TR>\n");
     page.PutText("A<b>&\"c\"\n");
@@ -130,22 +131,26 @@ void PutManyRows(PageWriter& page) {
   }
 }
 
-TEST(PageWriterTest, StreamedPageHasTheBytesOfThePageHeldInMemory) {
-  PageWriter whole;
-  PutManyRows(whole);
+// The page goes out in pieces of about BUFFER_BYTES, and nothing stays behind.
+TEST(PageWriterTest, PageGoesToTheSinkInPiecesOfAboutTheBufferSize) {
+  std::string expected;
+  for (int row = 0; row < 20000; ++row) {
+    expected += "<TR>\r\nA&lt;b&gt;&amp;&quot;c&quot;\r\n" + std::to_string(row) + "0" +
+                std::to_string(row % 10) + "</TR>\r\n";
+  }
 
   RecordingSink sink;
   PageWriter streamed(sink);
   PutManyRows(streamed);
-  EXPECT_LE(streamed.page().size(), PageWriter::BUFFER_BYTES + 64);
   ASSERT_TRUE(streamed.Flush());
 
   ASSERT_GT(sink.writes.size(), 2u);
   for (const std::string& bytes : sink.writes) {
     EXPECT_LE(bytes.size(), PageWriter::BUFFER_BYTES + 64);
   }
-  EXPECT_EQ(sink.Joined(), whole.page());
-  EXPECT_TRUE(streamed.page().empty());
+  EXPECT_EQ(sink.Joined(), expected);
+  ASSERT_TRUE(streamed.Flush());
+  EXPECT_EQ(sink.Joined(), expected);
 }
 
 TEST(PageWriterTest, FailedWriteFailsThePageAndStopsWriting) {

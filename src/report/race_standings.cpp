@@ -1,8 +1,10 @@
+#include "report/race_standings.h"
+
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "report/exchange_sort.h"
-#include "report/results_page.h"
 #include "report/sort_rules.h"
 #include "report/table_markup.h"
 #include "timing/format_time_gap.h"
@@ -34,31 +36,22 @@ void PutInterval(PageWriter& page, const SlotRecord& leader, const SlotRecord& d
   }
 }
 
+// The status line of each reason code a log gives for a retirement, from 1 on.
+constexpr std::string_view RETIREMENT_LINES[] = {
+    "\tEngine failure\n",     "\tGearbox failure\n",     "\tClutch failure\n",
+    "\tSuspension Failure\n", "\tBrake failure\n",       "\tDamage from collision\n",
+    "\tEngine stalled\n",     "\tElectronics failure\n", "\tRun out of gas\n",
+};
+constexpr int32_t FIRST_RETIREMENT_CODE = 1;
+constexpr int32_t RETIREMENT_CODES = static_cast<int32_t>(std::size(RETIREMENT_LINES));
+
 std::string_view StatusLine(int32_t reasonCode) {
-  switch (reasonCode) {
-    case NO_REASON:
-      return "\tRunning\n";
-    case 1:
-      return "\tEngine failure\n";
-    case 2:
-      return "\tGearbox failure\n";
-    case 3:
-      return "\tClutch failure\n";
-    case 4:
-      return "\tSuspension Failure\n";
-    case 5:
-      return "\tBrake failure\n";
-    case 6:
-      return "\tDamage from collision\n";
-    case 7:
-      return "\tEngine stalled\n";
-    case 8:
-      return "\tElectronics failure\n";
-    case 9:
-      return "\tRun out of gas\n";
-    default:
-      return "\tDNF\n";
+  if (reasonCode == NO_REASON) return "\tRunning\n";
+  if (reasonCode >= FIRST_RETIREMENT_CODE &&
+      reasonCode < FIRST_RETIREMENT_CODE + RETIREMENT_CODES) {
+    return RETIREMENT_LINES[reasonCode - FIRST_RETIREMENT_CODE];
   }
+  return "\tDNF\n";
 }
 
 void PutRow(TableMarkup& markup, const SlotRecord& leader, const SlotRecord& driver, int row) {

@@ -1,11 +1,14 @@
+#include "report/race_standings.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "report/report_test_support.h"
-#include "report/results_page.h"
+#include "report/page_in_memory.h"
+#include "report/qualifying_table.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -29,9 +32,9 @@ std::vector<std::vector<std::string>> StandingsRows(const std::vector<Driver>& d
     StoreText(record.raceTime, d.raceTime);
     record.reasonCode = d.reasonCode;
   }
-  PageWriter page;
-  WriteRaceStandings(page, TEST_PALETTE, table);
-  return TableRows(page.page());
+  const std::string page =
+      WrittenPage([&](PageWriter& writer) { WriteRaceStandings(writer, TEST_PALETTE, table); });
+  return TableRows(page);
 }
 
 TEST(RaceStandingsTest, IntervalAndStatus) {
@@ -101,6 +104,8 @@ TEST(RaceStandingsTest, StatusByReason) {
       {10, "\tDNF\r\n"},
       {-1, "\tDNF\r\n"},
       {254, "\tDNF\r\n"},
+      {std::numeric_limits<int32_t>::min(), "\tDNF\r\n"},
+      {std::numeric_limits<int32_t>::max(), "\tDNF\r\n"},
   };
   for (const Case& c : cases) {
     const auto rows = StandingsRows({{1, 5, "DNF", c.reasonCode}});
@@ -112,10 +117,9 @@ TEST(RaceStandingsTest, StatusByReason) {
 TEST(RaceStandingsTest, DisqualifiedStatusClosesOnItsLine) {
   SlotTable table{};
   StoreText(AddDriver(table, 1).raceTime, "DQ");
-  PageWriter page;
-  WriteRaceStandings(page, TEST_PALETTE, table);
-  EXPECT_NE(page.page().find("<TD style=\"background : #DDDDDD\">\r\n\tDQ</TD>\r\n"),
-            std::string::npos);
+  const std::string page =
+      WrittenPage([&](PageWriter& writer) { WriteRaceStandings(writer, TEST_PALETTE, table); });
+  EXPECT_NE(page.find("<TD style=\"background : #DDDDDD\">\r\n\tDQ</TD>\r\n"), std::string::npos);
 }
 
 // Qualifying sets each driver's starting position; drivers the race leaves
@@ -128,11 +132,12 @@ TEST(RaceStandingsTest, StartsFromTheQualifyingOrder) {
   SlotRecord& leader = AddDriver(table, 4, "D");
   StoreText(leader.qualTime, "1:33.000");
   leader.lapsCompleted = 1;
-  PageWriter page;
-  WriteQualifyingTable(page, TEST_PALETTE, table);
-  WriteRaceStandings(page, TEST_PALETTE, table);
+  const std::string page = WrittenPage([&](PageWriter& writer) {
+    WriteQualifyingTable(writer, TEST_PALETTE, table);
+    WriteRaceStandings(writer, TEST_PALETTE, table);
+  });
 
-  const auto rows = TableRows(page.page());
+  const auto rows = TableRows(page);
   ASSERT_EQ(rows.size(), 10u);
   const std::vector<std::vector<std::string>> standings(rows.begin() + 6, rows.end());
   const std::vector<std::string> starts = {"3", "1", "2", "4"};

@@ -6,19 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "model/log_reader.h"
-#include "report/report_test_support.h"
+#include "model/result_log_reader.h"
+#include "report/page_in_memory.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
-
-std::size_t Count(std::string_view page, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = page.find(part); at != std::string::npos; at = page.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 std::string ReadTestData(const std::string& name) {
   std::ifstream file(std::string(PITBOARD_SOURCE_DIR) + "/src/report/testdata/" + name,
@@ -38,9 +31,9 @@ TEST(ResultsPageTest, FixtureLogsGiveTheirPages) {
     static ResultModel model;
     const ReadResult read = ReadResultLogBytes(log, model);
     ASSERT_EQ(CheckAcceptance(read, model.slots), Acceptance::Accepted) << name;
-    PageWriter page;
-    WriteResultsPage(page, model);
-    EXPECT_EQ(page.page(), expected) << name;
+    const std::string page =
+        WrittenPage([&](PageWriter& writer) { WriteResultsPage(writer, model); });
+    EXPECT_EQ(page, expected) << name;
   }
 }
 
@@ -60,8 +53,8 @@ TEST(ResultsPageTest, EveryLogTextIsEscaped) {
   record.lapsCompleted = 2;
   StoreLapCell(record, 0, "<lap1&\">");
   StoreLapCell(record, 1, "<lap2&\">");
-  PageWriter page;
-  WriteResultsPage(page, model);
+  const std::string page =
+      WrittenPage([&](PageWriter& writer) { WriteResultsPage(writer, model); });
 
   struct Case {
     std::string_view text;
@@ -73,10 +66,10 @@ TEST(ResultsPageTest, EveryLogTextIsEscaped) {
   };
   for (const Case& c : cases) {
     const std::string name(c.text);
-    EXPECT_EQ(Count(page.page(), "&lt;" + name + "&amp;&quot;&gt;"), c.places) << name;
-    EXPECT_EQ(Count(page.page(), "<" + name), 0u) << name;
+    EXPECT_EQ(Count(page, "&lt;" + name + "&amp;&quot;&gt;"), c.places) << name;
+    EXPECT_EQ(Count(page, "<" + name), 0u) << name;
   }
-  EXPECT_EQ(Count(page.page(), "&amp;"), 15u);
+  EXPECT_EQ(Count(page, "&amp;"), 15u);
 }
 
 }  // namespace

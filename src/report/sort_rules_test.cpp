@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "report/exchange_sort.h"
-#include "report/report_test_support.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {

@@ -12,33 +12,33 @@ std::string ColoredLine(std::string_view before, const char* color) {
 }  // namespace
 
 TableMarkup::TableMarkup(PageWriter& page, const Palette& palette)
-    : page_(page),
-      palette_(palette),
-      rowOpening_(ColoredLine("<TR\tstyle=\"color : #", palette.tableColor)),
-      cellOpening_(ColoredLine("<TD style=\"background : #", palette.cellColor)),
-      rightCellOpening_(cellOpening_ + "\t<Div Align=right>") {}
+    : m_page(page),
+      m_palette(palette),
+      m_rowOpening(ColoredLine("<TR\tstyle=\"color : #", palette.tableColor)),
+      m_cellOpening(ColoredLine("<TD style=\"background : #", palette.cellColor)),
+      m_rightCellOpening(m_cellOpening + "\t<Div Align=right>") {}
 
 void TableMarkup::HeadingOpening() {
-  page_.Put("<H3 style=\"color : #");
-  page_.Put(palette_.headingColor);
-  page_.Put("\">\n");
+  m_page.Put("<H3 style=\"color : #");
+  m_page.Put(m_palette.headingColor);
+  m_page.Put("\">\n");
 }
 
-void TableMarkup::HeadingClosing() { page_.Put("</H3>\n"); }
+void TableMarkup::HeadingClosing() { m_page.Put("</H3>\n"); }
 
 void TableMarkup::Heading(std::string_view textLine) {
   HeadingOpening();
-  page_.Put(textLine);
+  m_page.Put(textLine);
   HeadingClosing();
 }
 
 void TableMarkup::TableOpening() {
-  page_.Put("<TABLE border=\"2\"\n\tstyle=\"background : #");
-  page_.Put(palette_.tableColor);
-  page_.Put("\"\n\tcellpadding=\"3\"\n\tcellspacing=\"2\"\n\tsummary=\"\">\n");
+  m_page.Put("<TABLE border=\"2\"\n\tstyle=\"background : #");
+  m_page.Put(m_palette.tableColor);
+  m_page.Put("\"\n\tcellpadding=\"3\"\n\tcellspacing=\"2\"\n\tsummary=\"\">\n");
 }
 
-void TableMarkup::TableClosing() { page_.Put("</TABLE>\n"); }
+void TableMarkup::TableClosing() { m_page.Put("</TABLE>\n"); }
 
 void TableMarkup::HeaderRow(std::initializer_list<std::string_view> textLines) {
   RowOpening();
@@ -48,28 +48,28 @@ void TableMarkup::HeaderRow(std::initializer_list<std::string_view> textLines) {
 
 void TableMarkup::Cell(std::string_view textLine) {
   CellOpening();
-  page_.Put(textLine);
+  m_page.Put(textLine);
   CellClosing();
 }
 
 void TableMarkup::NumberCell(int64_t value) {
-  page_.PutBytes(rightCellOpening_);
-  page_.PutNumber(value);
-  page_.PutBytes("</Div>\r\n</TD>\r\n");
+  m_page.PutBytes(m_rightCellOpening);
+  m_page.PutNumber(value);
+  m_page.PutBytes("</Div>\r\n</TD>\r\n");
 }
 
 void TableMarkup::NameCell(std::string_view name) {
   CellOpening();
-  page_.Put("\t");
-  page_.PutText(name);
-  page_.Put("\n");
+  m_page.Put("\t");
+  m_page.PutText(name);
+  m_page.Put("\n");
   CellClosing();
 }
 
 void TableMarkup::TimeCell(std::string_view time) {
-  page_.PutBytes(rightCellOpening_);
-  page_.PutText(time);
-  page_.PutBytes("</Div>\r\n</TD>\r\n");
+  m_page.PutBytes(m_rightCellOpening);
+  m_page.PutText(time);
+  m_page.PutBytes("</Div>\r\n</TD>\r\n");
 }
 
 }  // namespace pitboard

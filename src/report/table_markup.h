@@ -28,14 +28,14 @@ class TableMarkup {
   void TableClosing();
 
   // "<TR ...>" in the table colour, and "</TR>".
-  void RowOpening() { page_.PutBytes(rowOpening_); }
-  void RowClosing() { page_.PutBytes("</TR>\r\n"); }
+  void RowOpening() { m_page.PutBytes(m_rowOpening); }
+  void RowClosing() { m_page.PutBytes("</TR>\r\n"); }
   // A row of header cells, closed.
   void HeaderRow(std::initializer_list<std::string_view> textLines);
 
   // "<TD ...>" in the cell colour, and "</TD>".
-  void CellOpening() { page_.PutBytes(cellOpening_); }
-  void CellClosing() { page_.PutBytes("</TD>\r\n"); }
+  void CellOpening() { m_page.PutBytes(m_cellOpening); }
+  void CellClosing() { m_page.PutBytes("</TD>\r\n"); }
   // A cell around one text line.
   void Cell(std::string_view textLine);
   // "\t<Div Align=right>value</Div>".
@@ -45,17 +45,17 @@ class TableMarkup {
   // "\t<Div Align=right>time</Div>", the time escaped.
   void TimeCell(std::string_view time);
 
-  PageWriter& page() { return page_; }
-  const Palette& palette() const { return palette_; }
+  PageWriter& page() { return m_page; }
+  const Palette& palette() const { return m_palette; }
 
  private:
-  PageWriter& page_;
-  const Palette& palette_;
+  PageWriter& m_page;
+  const Palette& m_palette;
   // The lines written with every row and every cell, ready with their CR LF, and
   // the start of a right-aligned cell, which most cells are.
-  std::string rowOpening_;
-  std::string cellOpening_;
-  std::string rightCellOpening_;
+  std::string m_rowOpening;
+  std::string m_cellOpening;
+  std::string m_rightCellOpening;
 };
 
 }  // namespace pitboard

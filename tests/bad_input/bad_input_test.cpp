@@ -17,8 +17,9 @@
 
 #include "app/conversion.h"
 #include "app/messages.h"
-#include "app/scripted_host.h"
-#include "app/test_folder.h"
+#include "support/scripted_host.h"
+#include "support/test_folder.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 namespace {
@@ -85,31 +86,28 @@ std::string WithNulInside(std::string log, const std::string& key, std::size_t a
   return log.insert(log.find(key) + at, 1, '\0');
 }
 
-std::size_t CountTableRows(const std::string& page) {
-  std::size_t rows = page.starts_with("<TR\t") ? 1 : 0;
-  for (std::size_t pos = 0; (pos = page.find("\n<TR\t", pos)) != std::string::npos; ++pos) ++rows;
-  return rows;
-}
-
 class BadInputTest : public testing::Test {
  protected:
+  // Converts `log`, held in memory, as the log "log.txt" of the test's folder.
   ConversionOutcome ConvertBytes(const std::string& log) {
-    return RunConversion(host_, folder_.Write("log.txt", log), *model_);
+    const std::wstring path = m_folder.WidePath("log.txt");
+    m_host.logs[path] = log;
+    return RunConversion(m_host, path, *m_model);
   }
 
   const SlotRecord& Record(int slotId) const {
-    for (int i = 0; i < model_->slots.slotCount; ++i) {
-      if (model_->slots.records[i].slotId == slotId) return model_->slots.records[i];
+    for (int i = 0; i < m_model->slots.slotCount; ++i) {
+      if (m_model->slots.records[i].slotId == slotId) return m_model->slots.records[i];
     }
     ADD_FAILURE() << "no record with slot " << slotId;
-    return model_->slots.records[0];
+    return m_model->slots.records[0];
   }
 
   static std::wstring Proposal() { return L"save 20070123_Monza.html"; }
 
-  TestFolder folder_;
-  ScriptedHost host_;
-  std::unique_ptr<ResultModel> model_ = std::make_unique<ResultModel>();
+  TestFolder m_folder;
+  ScriptedHost m_host;
+  std::unique_ptr<ResultModel> m_model = std::make_unique<ResultModel>();
 };
 
 TEST_F(BadInputTest, LogsThatAreNoResultLogAreRejectedWithTheirMessage) {
@@ -131,12 +129,12 @@ TEST_F(BadInputTest, LogsThatAreNoResultLogAreRejectedWithTheirMessage) {
       {"51 drivers", Drivers(51), MSG_TOO_MANY_DRIVERS},
       {"200 drivers", Drivers(200), MSG_TOO_MANY_DRIVERS},
   };
-  host_.pagePath = folder_.WidePath("page.html");
+  m_host.pagePath = m_folder.WidePath("page.html");
   for (const Case& c : cases) {
-    host_.record.clear();
+    m_host.record.clear();
     EXPECT_EQ(ConvertBytes(c.log), ConversionOutcome::Rejected) << c.name;
-    EXPECT_THAT(host_.record, ElementsAre(ErrorBox(c.message))) << c.name;
-    EXPECT_EQ(folder_.Contents(), Names{"log.txt"}) << c.name;
+    EXPECT_THAT(m_host.record, ElementsAre(ErrorBox(c.message))) << c.name;
+    EXPECT_THAT(m_folder.Contents(), IsEmpty()) << c.name;
   }
 }
 
@@ -166,13 +164,13 @@ TEST_F(BadInputTest, OddLogsGiveACompletePage) {
        }},
       {"300 laps", LongRace(300, 280),
        [&] {
-         EXPECT_EQ(model_->header.maxLaps, 300);
+         EXPECT_EQ(m_model->header.maxLaps, 300);
          EXPECT_EQ(Record(1).bestLapNumber, 281);
          EXPECT_EQ(LapCell(Record(1), 255), "1:50.000");
        }},
       {"5000 laps, a 24-hour race", LongRace(5000, 4000),
        [&] {
-         EXPECT_EQ(model_->header.maxLaps, 5000);
+         EXPECT_EQ(m_model->header.maxLaps, 5000);
          EXPECT_EQ(Record(2).bestLapNumber, 4001);
          EXPECT_EQ(FieldText(Record(2).bestLap), "1:40.000");
        }},
@@ -208,7 +206,7 @@ TEST_F(BadInputTest, OddLogsGiveACompletePage) {
          EXPECT_EQ(Record(1).bestLapNumber, 0);
        }},
       {"Scene= without backslash", Log(Driver(1), "Scene=Monza.TRK\n"),
-       [&] { EXPECT_EQ(FieldText(model_->header.trackName), "Monza"); }},
+       [&] { EXPECT_EQ(FieldText(m_model->header.trackName), "Monza"); }},
       {"keys in the middle of other text",
        "xx[Header]xx\nsee Game=GT Legends\nTimeString=2007/01/23 12:00\nthe Scene=X\\Monza.TRK\n"
        "--[Slot7]--\nname: Driver=Anna\nall Laps=2\n[END] of results\n",
@@ -217,110 +215,110 @@ TEST_F(BadInputTest, OddLogsGiveACompletePage) {
          EXPECT_EQ(Record(7).lapsCompleted, 2);
        }},
   };
-  host_.pagePath = folder_.WidePath("page.html");
+  m_host.pagePath = m_folder.WidePath("page.html");
   for (const Case& c : cases) {
-    host_.record.clear();
+    m_host.record.clear();
     SCOPED_TRACE(c.name);
     ASSERT_EQ(ConvertBytes(c.log), ConversionOutcome::PageWritten);
-    EXPECT_THAT(host_.record, ElementsAre(Proposal(), CompleteBox()));
+    EXPECT_THAT(m_host.record, ElementsAre(Proposal(), CompleteBox()));
     c.check();
 
-    const std::string page = folder_.Read("page.html");
+    const std::string page = m_folder.Read("page.html");
     EXPECT_TRUE(page.starts_with("<HTML>\r\n"));
     EXPECT_TRUE(page.ends_with("</HTML>\r\n"));
-    const int lapRows = std::clamp(model_->header.maxLaps, 0, LAP_CELLS);
-    EXPECT_EQ(CountTableRows(page), 3 * (model_->slots.slotCount + 1) + lapRows + 2);
-    EXPECT_EQ(folder_.Contents(), (Names{"log.txt", "page.html"}));
+    const int lapRows = std::clamp(m_model->header.maxLaps, 0, LAP_CELLS);
+    EXPECT_EQ(CountTableRows(page), 3 * (m_model->slots.slotCount + 1) + lapRows + 2);
+    EXPECT_EQ(m_folder.Contents(), Names{"page.html"});
   }
 }
 
 TEST_F(BadInputTest, LogPathsThatCantBeReadEndSilentlyAndChangeNothing) {
-  std::filesystem::create_directory(folder_.Path("folder"));
-  host_.pagePath = folder_.WidePath("page.html");
-  const auto before = std::make_unique<ResultModel>(*model_);
+  std::filesystem::create_directory(m_folder.Path("folder"));
+  m_host.pagePath = m_folder.WidePath("page.html");
+  const auto before = std::make_unique<ResultModel>(*m_model);
   for (const std::string name : {"folder", "missing.txt"}) {
-    EXPECT_EQ(RunConversion(host_, folder_.WidePath(name), *model_),
+    EXPECT_EQ(RunConversion(m_host, m_folder.WidePath(name), *m_model),
               ConversionOutcome::LogNotOpened)
         << name;
   }
-  EXPECT_THAT(host_.record, IsEmpty());
-  EXPECT_EQ(std::memcmp(before.get(), model_.get(), sizeof(ResultModel)), 0);
-  EXPECT_EQ(folder_.Contents(), Names{"folder"});
+  EXPECT_THAT(m_host.record, IsEmpty());
+  EXPECT_EQ(std::memcmp(before.get(), m_model.get(), sizeof(ResultModel)), 0);
+  EXPECT_EQ(m_folder.Contents(), Names{"folder"});
 }
 
 TEST_F(BadInputTest, UnreadableLogEndsSilently) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  const std::wstring log = folder_.Write("log.txt", Log(Driver(1)));
-  std::filesystem::permissions(folder_.Path("log.txt"), std::filesystem::perms::none);
-  host_.pagePath = folder_.WidePath("page.html");
-  EXPECT_EQ(RunConversion(host_, log, *model_), ConversionOutcome::LogNotOpened);
-  EXPECT_THAT(host_.record, IsEmpty());
-  EXPECT_EQ(folder_.Contents(), Names{"log.txt"});
+  const std::wstring log = m_folder.Write("log.txt", Log(Driver(1)));
+  std::filesystem::permissions(m_folder.Path("log.txt"), std::filesystem::perms::none);
+  m_host.pagePath = m_folder.WidePath("page.html");
+  EXPECT_EQ(RunConversion(m_host, log, *m_model), ConversionOutcome::LogNotOpened);
+  EXPECT_THAT(m_host.record, IsEmpty());
+  EXPECT_EQ(m_folder.Contents(), Names{"log.txt"});
 }
 
 TEST_F(BadInputTest, QualifyingLogsThatGiveNothingLeaveThePageAsWithoutImport) {
   const std::string race = Log(Driver(1), MONZA_SCENE, "GTR");
-  std::filesystem::create_directory(folder_.Path("folder"));
+  std::filesystem::create_directory(m_folder.Path("folder"));
   struct Case {
     const char* name;
     std::wstring qualifyingLog;
   };
   const Case cases[] = {
-      {"a folder", folder_.WidePath("folder")},
-      {"a missing file", folder_.WidePath("missing.txt")},
-      {"an empty file", folder_.Write("empty.txt", "")},
-      {"a binary file", folder_.Write("binary.txt", BinaryBytes(64 * 1024))},
+      {"a folder", m_folder.WidePath("folder")},
+      {"a missing file", m_folder.WidePath("missing.txt")},
+      {"an empty file", m_folder.Write("empty.txt", "")},
+      {"a binary file", m_folder.Write("binary.txt", BinaryBytes(64 * 1024))},
       {"best laps empty, too long for a time, or markers",
-       folder_.Write("bad_laps.txt",
-                     "[Header]\nGame=GTR\nVersion=1.0\n" + MONZA_SCENE +
-                         "[Slot1]\nBestLap=\nBestLap=1:40.000000000000\nBestLap=--\nBestLap=DQ\n"
-                         "BestLap=")},
+       m_folder.Write("bad_laps.txt",
+                      "[Header]\nGame=GTR\nVersion=1.0\n" + MONZA_SCENE +
+                          "[Slot1]\nBestLap=\nBestLap=1:40.000000000000\nBestLap=--\nBestLap=DQ\n"
+                          "BestLap=")},
   };
-  host_.pagePath = folder_.WidePath("page.html");
+  m_host.pagePath = m_folder.WidePath("page.html");
   ASSERT_EQ(ConvertBytes(race), ConversionOutcome::PageWritten);  // the import declined
-  const std::string plainPage = folder_.Read("page.html");
-  host_.questionAnswer = ANSWER_OK;
+  const std::string plainPage = m_folder.Read("page.html");
+  m_host.questionAnswer = ANSWER_OK;
   for (const Case& c : cases) {
-    host_.record.clear();
-    host_.qualifyingLog = c.qualifyingLog;
+    m_host.record.clear();
+    m_host.qualifyingLog = c.qualifyingLog;
     ASSERT_EQ(ConvertBytes(race), ConversionOutcome::PageWritten) << c.name;
-    EXPECT_THAT(host_.record, ElementsAre(QuestionBox(), L"open Select Qualify Log File",
-                                          Proposal(), CompleteBox()))
+    EXPECT_THAT(m_host.record, ElementsAre(QuestionBox(), L"open Select Qualify Log File",
+                                           Proposal(), CompleteBox()))
         << c.name;
-    EXPECT_EQ(folder_.Read("page.html"), plainPage) << c.name;
+    EXPECT_EQ(m_folder.Read("page.html"), plainPage) << c.name;
   }
 }
 
 TEST_F(BadInputTest, TargetsThatCantBeWrittenShowTheErrorAndLoseNothing) {
-  std::filesystem::create_directory(folder_.Path("taken"));
-  folder_.Write("taken/old.html", "old page");
+  std::filesystem::create_directory(m_folder.Path("taken"));
+  m_folder.Write("taken/old.html", "old page");
   for (const std::string target : {"missing/page.html", "taken"}) {
-    host_.record.clear();
-    host_.pagePath = folder_.WidePath(target);
+    m_host.record.clear();
+    m_host.pagePath = m_folder.WidePath(target);
     EXPECT_EQ(ConvertBytes(Log(Driver(1))), ConversionOutcome::PageNotWritten) << target;
-    EXPECT_THAT(host_.record, ElementsAre(Proposal(), ErrorBox(MSG_CANT_WRITE_PAGE))) << target;
-    EXPECT_EQ(folder_.Contents(), (Names{"log.txt", "taken"})) << target;
+    EXPECT_THAT(m_host.record, ElementsAre(Proposal(), ErrorBox(MSG_CANT_WRITE_PAGE))) << target;
+    EXPECT_EQ(m_folder.Contents(), Names{"taken"}) << target;
   }
-  EXPECT_EQ(folder_.Read("taken/old.html"), "old page");
+  EXPECT_EQ(m_folder.Read("taken/old.html"), "old page");
 }
 
 TEST_F(BadInputTest, ReadOnlyTargetsShowTheErrorAndLoseNothing) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes any file";
   using std::filesystem::perms;
-  std::filesystem::create_directory(folder_.Path("locked"));
-  folder_.Write("locked/page.html", "old page");
-  folder_.Write("page.html", "old page");
-  std::filesystem::permissions(folder_.Path("page.html"), perms::owner_read);
-  std::filesystem::permissions(folder_.Path("locked"), perms::owner_read | perms::owner_exec);
+  std::filesystem::create_directory(m_folder.Path("locked"));
+  m_folder.Write("locked/page.html", "old page");
+  m_folder.Write("page.html", "old page");
+  std::filesystem::permissions(m_folder.Path("page.html"), perms::owner_read);
+  std::filesystem::permissions(m_folder.Path("locked"), perms::owner_read | perms::owner_exec);
   for (const std::string target : {"page.html", "locked/page.html"}) {
-    host_.record.clear();
-    host_.pagePath = folder_.WidePath(target);
+    m_host.record.clear();
+    m_host.pagePath = m_folder.WidePath(target);
     EXPECT_EQ(ConvertBytes(Log(Driver(1))), ConversionOutcome::PageNotWritten) << target;
-    EXPECT_THAT(host_.record, ElementsAre(Proposal(), ErrorBox(MSG_CANT_WRITE_PAGE))) << target;
-    EXPECT_EQ(folder_.Read(target), "old page") << target;
+    EXPECT_THAT(m_host.record, ElementsAre(Proposal(), ErrorBox(MSG_CANT_WRITE_PAGE))) << target;
+    EXPECT_EQ(m_folder.Read(target), "old page") << target;
   }
-  EXPECT_EQ(folder_.Contents(), (Names{"log.txt", "locked", "page.html"}));
-  std::filesystem::permissions(folder_.Path("locked"), perms::owner_all);
+  EXPECT_EQ(m_folder.Contents(), (Names{"locked", "page.html"}));
+  std::filesystem::permissions(m_folder.Path("locked"), perms::owner_all);
 }
 
 }  // namespace

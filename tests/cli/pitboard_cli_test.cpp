@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/conversion.h"
-#include "app/scripted_host.h"
-#include "app/test_folder.h"
-#include "app/test_logs.h"
+#include "support/scripted_host.h"
+#include "support/test_folder.h"
+#include "support/test_logs.h"
 
 namespace pitboard {
 namespace {
@@ -46,13 +46,13 @@ class PitboardCliTest : public testing::Test {
   Finished Pitboard(const std::vector<std::string>& arguments) {
     std::string command = Quoted(PITBOARD_CLI);
     for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
-    command.append(" >").append(Quoted(capture_.Path("stdout").string()));
-    command.append(" 2>").append(Quoted(capture_.Path("stderr").string()));
+    command.append(" >").append(Quoted(m_capture.Path("stdout").string()));
+    command.append(" 2>").append(Quoted(m_capture.Path("stderr").string()));
     const int status = std::system(command.c_str());
     Finished run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = capture_.Read("stdout");
-    run.err = capture_.Read("stderr");
+    run.out = m_capture.Read("stdout");
+    run.err = m_capture.Read("stderr");
     return run;
   }
 
@@ -62,24 +62,24 @@ class PitboardCliTest : public testing::Test {
     ScriptedHost host;
     if (!qualifyingLog.empty()) {
       host.questionAnswer = ANSWER_OK;
-      host.qualifyingLog = reference_.Write("qual.txt", qualifyingLog);
+      host.qualifyingLog = m_reference.Write("qual.txt", qualifyingLog);
     }
-    host.pagePath = reference_.WidePath("page.html");
+    host.pagePath = m_reference.WidePath("page.html");
     auto model = std::make_unique<ResultModel>();
-    EXPECT_EQ(RunConversion(host, reference_.Write("log.txt", log), *model),
+    EXPECT_EQ(RunConversion(host, m_reference.Write("log.txt", log), *model),
               ConversionOutcome::PageWritten);
-    return reference_.Read("page.html");
+    return m_reference.Read("page.html");
   }
 
-  std::string Path(const std::string& name) const { return folder_.Path(name).string(); }
+  std::string Path(const std::string& name) const { return m_folder.Path(name).string(); }
   std::string Write(const std::string& name, const std::string& bytes) const {
-    folder_.Write(name, bytes);
+    m_folder.Write(name, bytes);
     return Path(name);
   }
 
-  TestFolder folder_{"work"};
-  TestFolder capture_{"capture"};
-  TestFolder reference_{"reference"};
+  TestFolder m_folder{"work"};
+  TestFolder m_capture{"capture"};
+  TestFolder m_reference{"reference"};
 };
 
 TEST_F(PitboardCliTest, PageGoesBesideTheLogUnderTheProposedName) {
@@ -88,8 +88,8 @@ TEST_F(PitboardCliTest, PageGoesBesideTheLogUnderTheProposedName) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Path(PAGE_NAME) + "\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(folder_.Contents(), (Names{"race.txt", PAGE_NAME}));
-  EXPECT_EQ(folder_.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(m_folder.Contents(), (Names{"race.txt", PAGE_NAME}));
+  EXPECT_EQ(m_folder.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
 }
 
 TEST_F(PitboardCliTest, QualifyingLogIsImportedIntoTheNamedPage) {
@@ -99,7 +99,7 @@ TEST_F(PitboardCliTest, QualifyingLogIsImportedIntoTheNamedPage) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, Path("page.html") + "\n");
   EXPECT_EQ(run.err, "");
-  const std::string page = folder_.Read("page.html");
+  const std::string page = m_folder.Read("page.html");
   EXPECT_EQ(page, ConvertedPage(RaceLog(false), QualifyingLog()));
   EXPECT_THAT(page, HasSubstr("1:47.900"));
 }
@@ -109,12 +109,12 @@ TEST_F(PitboardCliTest, DashSendsThePageToStandardOutput) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, ConvertedPage(RaceLog(true)));
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(folder_.Contents(), Names{"race.txt"});
+  EXPECT_EQ(m_folder.Contents(), Names{"race.txt"});
 }
 
 TEST_F(PitboardCliTest, BatchGoesOnAfterAFailedLog) {
-  std::filesystem::create_directories(folder_.Path("a"));
-  std::filesystem::create_directories(folder_.Path("b"));
+  std::filesystem::create_directories(m_folder.Path("a"));
+  std::filesystem::create_directories(m_folder.Path("b"));
   const std::string first = Write("a/race.txt", RaceLog(true));
   const std::string notALog = Write("notes.txt", "Pit stop on lap 12.\n");
   const std::string second = Write("b/race.txt", RaceLog(true, "GT Legends"));
@@ -125,12 +125,12 @@ TEST_F(PitboardCliTest, BatchGoesOnAfterAFailedLog) {
   EXPECT_EQ(run.out, Path("a/" + PAGE_NAME) + "\n" + Path("b/" + PAGE_NAME) + "\n");
   EXPECT_EQ(run.err, "pitboard: " + notALog + ": This file isn't GTR/GTL Log File.\n" +
                          "pitboard: " + Path("missing.txt") + ": Can't open this file.\n");
-  EXPECT_EQ(folder_.Read("b/" + PAGE_NAME), ConvertedPage(RaceLog(true, "GT Legends")));
+  EXPECT_EQ(m_folder.Read("b/" + PAGE_NAME), ConvertedPage(RaceLog(true, "GT Legends")));
 }
 
 TEST_F(PitboardCliTest, PageThatCantBeWrittenFailsAndLeavesNothing) {
   const std::string log = Write("race.txt", RaceLog(true));
-  std::filesystem::create_directories(folder_.Path("locked"));
+  std::filesystem::create_directories(m_folder.Path("locked"));
   std::vector<std::string> targets = {Path("missing/page.html"), Path("locked")};
   // Root writes into a read-only folder anyway.
   const bool lockable = geteuid() != 0;
@@ -145,8 +145,8 @@ TEST_F(PitboardCliTest, PageThatCantBeWrittenFailsAndLeavesNothing) {
     EXPECT_EQ(run.err, "pitboard: " + log + ": Can't write the export file.\n") << target;
   }
   if (lockable) chmod(Path("locked").c_str(), 0755);
-  EXPECT_EQ(folder_.Contents(), (Names{"race.txt", "locked"}));
-  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path("locked")));
+  EXPECT_EQ(m_folder.Contents(), (Names{"race.txt", "locked"}));
+  EXPECT_TRUE(std::filesystem::is_empty(m_folder.Path("locked")));
 }
 
 TEST_F(PitboardCliTest, QualifyingLogThatIsNotUsedIsWarnedAbout) {
@@ -159,13 +159,13 @@ TEST_F(PitboardCliTest, QualifyingLogThatIsNotUsedIsWarnedAbout) {
   EXPECT_EQ(run.err, "pitboard: " + withTimes + ": warning: the qualifying log " + qualifying +
                          " was not used; it is taken only for a GTR log without qualifying "
                          "times\n");
-  EXPECT_EQ(folder_.Read("page.html"), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(m_folder.Read("page.html"), ConvertedPage(RaceLog(true)));
 
   run = Pitboard({withoutTimes, "-q", Path("missing.txt"), "-o", Path("page.html")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "pitboard: " + withoutTimes + ": warning: can't open the qualifying log " +
                          Path("missing.txt") + "; it was not used\n");
-  EXPECT_EQ(folder_.Read("page.html"), ConvertedPage(RaceLog(false)));
+  EXPECT_EQ(m_folder.Read("page.html"), ConvertedPage(RaceLog(false)));
 
   run = Pitboard(
       {withoutTimes, "-q", Write("other.txt", QualifyingLog("1.200")), "-o", Path("page.html")});
@@ -210,7 +210,7 @@ TEST_F(PitboardCliTest, NamesAreWrittenAsTheCharactersTheyHold) {
     const Finished run = Pitboard(arguments);
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.err, "") << c.name;
-    const std::string page = folder_.Read("page.html");
+    const std::string page = m_folder.Read("page.html");
     EXPECT_THAT(page, HasSubstr(c.written)) << c.name;
     EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](char byte) { return byte >= 0; }))
         << "a byte from 0x80 up on the page of " << c.name;
@@ -220,7 +220,7 @@ TEST_F(PitboardCliTest, NamesAreWrittenAsTheCharactersTheyHold) {
 TEST_F(PitboardCliTest, BatchNeverWritesOverAPageItWrote) {
   const std::string numbered2 = "20070123_Monza_2003-2.html";
   const std::string numbered3 = "20070123_Monza_2003-3.html";
-  std::filesystem::create_directories(folder_.Path("sub"));
+  std::filesystem::create_directories(m_folder.Path("sub"));
   Write(PAGE_NAME, "a page from before the run");
   const std::string first = Write("r1.txt", RaceLog(true));
   const std::string second = Write("r2.txt", RaceLog(true, "GT Legends"));
@@ -232,20 +232,20 @@ TEST_F(PitboardCliTest, BatchNeverWritesOverAPageItWrote) {
   const Finished run = Pitboard({first, second, notALog, thirdElsewhere});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, Path(PAGE_NAME) + "\n" + Path(numbered2) + "\n" +
-                         folder_.Path("sub").string() + "/../" + numbered3 + "\n");
+                         m_folder.Path("sub").string() + "/../" + numbered3 + "\n");
   EXPECT_EQ(run.err, "pitboard: " + notALog + ": This file isn't GTR/GTL Log File.\n");
-  EXPECT_EQ(folder_.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
-  EXPECT_EQ(folder_.Read(numbered2), ConvertedPage(RaceLog(true, "GT Legends")));
-  EXPECT_EQ(folder_.Read(numbered3), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(m_folder.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(m_folder.Read(numbered2), ConvertedPage(RaceLog(true, "GT Legends")));
+  EXPECT_EQ(m_folder.Read(numbered3), ConvertedPage(RaceLog(true)));
 
   // Another run replaces the pages that were there before it, as a single log does.
   Write(numbered2, "a page from before the run");
   const Finished again = Pitboard({second, first});
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.out, Path(PAGE_NAME) + "\n" + Path(numbered2) + "\n");
-  EXPECT_EQ(folder_.Read(PAGE_NAME), ConvertedPage(RaceLog(true, "GT Legends")));
-  EXPECT_EQ(folder_.Read(numbered2), ConvertedPage(RaceLog(true)));
-  EXPECT_EQ(folder_.Contents(), (Names{"r1.txt", "r2.txt", "r3.txt", "r4.txt", "sub", PAGE_NAME,
+  EXPECT_EQ(m_folder.Read(PAGE_NAME), ConvertedPage(RaceLog(true, "GT Legends")));
+  EXPECT_EQ(m_folder.Read(numbered2), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(m_folder.Contents(), (Names{"r1.txt", "r2.txt", "r3.txt", "r4.txt", "sub", PAGE_NAME,
                                        numbered2, numbered3}));
 }
 
@@ -257,7 +257,7 @@ TEST_F(PitboardCliTest, OfferedImportWithoutQualifyingLogIsNoted) {
   EXPECT_EQ(run.err, "pitboard: " + log +
                          ": this log has no qualifying times; -q QLOG takes them from the "
                          "qualifying session's log\n");
-  EXPECT_EQ(folder_.Read("page.html"), ConvertedPage(RaceLog(false)));
+  EXPECT_EQ(m_folder.Read("page.html"), ConvertedPage(RaceLog(false)));
 }
 
 std::string Example(const std::string& name) {
@@ -271,7 +271,7 @@ TEST_F(PitboardCliTest, ExampleLogsConvertAsTheUsageSays) {
       {std::string(PITBOARD_SOURCE_DIR) + "/examples/gtr_race.txt", "-o", Path("gtr_race.html")});
   EXPECT_EQ(single.status, 0);
   EXPECT_EQ(single.err, "");
-  EXPECT_EQ(folder_.Read("gtr_race.html"), ConvertedPage(Example("gtr_race.txt")));
+  EXPECT_EQ(m_folder.Read("gtr_race.html"), ConvertedPage(Example("gtr_race.txt")));
 
   const Finished imported =
       Pitboard({std::string(PITBOARD_SOURCE_DIR) + "/examples/gtr_race_noqual.txt", "-q",
@@ -279,9 +279,9 @@ TEST_F(PitboardCliTest, ExampleLogsConvertAsTheUsageSays) {
                 Path("imported.html")});
   EXPECT_EQ(imported.status, 0);
   EXPECT_EQ(imported.err, "");
-  EXPECT_EQ(folder_.Read("imported.html"),
+  EXPECT_EQ(m_folder.Read("imported.html"),
             ConvertedPage(Example("gtr_race_noqual.txt"), Example("gtr_qualifying.txt")));
-  EXPECT_NE(folder_.Read("imported.html"), ConvertedPage(Example("gtr_race_noqual.txt")));
+  EXPECT_NE(m_folder.Read("imported.html"), ConvertedPage(Example("gtr_race_noqual.txt")));
 
   // The batch form, on copies, so that the pages land beside them.
   std::vector<std::string> logs;
@@ -294,7 +294,7 @@ TEST_F(PitboardCliTest, ExampleLogsConvertAsTheUsageSays) {
                            ": this log has no qualifying times; -q QLOG takes them from the "
                            "qualifying session's log\n");
   EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 3) << batch.out;
-  EXPECT_EQ(folder_.Contents().size(), 2u + 3u + 3u) << batch.out;
+  EXPECT_EQ(m_folder.Contents().size(), 2u + 3u + 3u) << batch.out;
 }
 
 TEST_F(PitboardCliTest, UsageHelpAndVersion) {
@@ -335,7 +335,7 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
       EXPECT_EQ(run.err, "") << arguments;
     }
   }
-  EXPECT_EQ(folder_.Contents(), Names{});
+  EXPECT_EQ(m_folder.Contents(), Names{});
 }
 
 }  // namespace

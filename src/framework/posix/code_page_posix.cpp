@@ -29,21 +29,21 @@ char32_t ReadUnicode(const unsigned char* bytes) {
 // characters of more than one byte.
 class IconvCodePage final : public CodePage {
  public:
-  explicit IconvCodePage(iconv_t conversion) : conversion_(conversion) {}
-  ~IconvCodePage() override { iconv_close(conversion_); }
+  explicit IconvCodePage(iconv_t conversion) : m_conversion(conversion) {}
+  ~IconvCodePage() override { iconv_close(m_conversion); }
   IconvCodePage(const IconvCodePage&) = delete;
   IconvCodePage& operator=(const IconvCodePage&) = delete;
 
   // Not for use by two threads at once: iconv keeps its state in the handle.
   void Decode(std::string_view text, std::u32string& characters) const override {
-    iconv(conversion_, nullptr, nullptr, nullptr, nullptr);
+    iconv(m_conversion, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(text.data());  // iconv's signature; it reads only
     std::size_t inLeft = text.size();
     while (inLeft > 0) {
       std::array<unsigned char, CHUNK_CHARACTERS * UNICODE_BYTES> chunk;
       char* out = reinterpret_cast<char*>(chunk.data());
       std::size_t outLeft = chunk.size();
-      const std::size_t result = iconv(conversion_, &in, &inLeft, &out, &outLeft);
+      const std::size_t result = iconv(m_conversion, &in, &inLeft, &out, &outLeft);
       for (std::size_t k = 0; k + outLeft < chunk.size(); k += UNICODE_BYTES) {
         characters.push_back(ReadUnicode(chunk.data() + k));
       }
@@ -53,13 +53,13 @@ class IconvCodePage final : public CodePage {
         characters.push_back(REPLACEMENT_CHARACTER);
         ++in;
         --inLeft;
-        iconv(conversion_, nullptr, nullptr, nullptr, nullptr);
+        iconv(m_conversion, nullptr, nullptr, nullptr, nullptr);
       }
     }
   }
 
  private:
-  iconv_t conversion_;
+  iconv_t m_conversion;
 };
 
 enum class ByteReading { Character, Unreadable, StartsLongerCharacter };
@@ -95,7 +95,8 @@ std::string NarrowName(const std::wstring& name) {
 
 OpenedCodePage OpenCodePage(const std::wstring& name) {
   const std::string narrow = NarrowName(name);
-  const iconv_t conversion = narrow.empty() ? NO_CONVERSION : iconv_open(UNICODE_NAME, narrow.c_str());
+  const iconv_t conversion =
+      narrow.empty() ? NO_CONVERSION : iconv_open(UNICODE_NAME, narrow.c_str());
   if (conversion == NO_CONVERSION) return {nullptr, L"unknown code page " + name};
 
   // Each byte read alone makes the table of a code page of one byte a character.

@@ -17,7 +17,10 @@ struct CodePageName {
   UINT number;
 };
 constexpr CodePageName CODE_PAGE_NAMES[] = {
-    {L"shift_jis", 932}, {L"gb2312", 936}, {L"ks_c_5601-1987", 949}, {L"big5", 950},
+    {L"shift_jis", 932},
+    {L"gb2312", 936},
+    {L"ks_c_5601-1987", 949},
+    {L"big5", 950},
 };
 // A code page's number may follow one of these.
 constexpr const wchar_t* NUMBER_PREFIXES[] = {L"windows-", L"cp", L""};
@@ -52,8 +55,8 @@ UINT CodePageNumber(const std::wstring& name) {
 void AppendUtf16(const wchar_t* units, std::size_t count, std::u32string& characters) {
   for (std::size_t k = 0; k < count; ++k) {
     const char32_t unit = static_cast<char16_t>(units[k]);
-    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && k + 1 < count &&
-                      units[k + 1] >= 0xDC00 && units[k + 1] <= 0xDFFF;
+    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && k + 1 < count && units[k + 1] >= 0xDC00 &&
+                      units[k + 1] <= 0xDFFF;
     if (pair) {
       characters.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[++k] - 0xDC00));
     } else {
@@ -77,14 +80,14 @@ bool ReadCharacter(UINT number, const char* bytes, int count, std::u32string& ch
 // a time so that every byte it can't read gives the replacement character.
 class DoubleByteCodePage final : public CodePage {
  public:
-  explicit DoubleByteCodePage(UINT number) : number_(number) {}
+  explicit DoubleByteCodePage(UINT number) : m_number(number) {}
 
   void Decode(std::string_view text, std::u32string& characters) const override {
     std::size_t k = 0;
     while (k < text.size()) {
-      const bool lead = IsDBCSLeadByteEx(number_, static_cast<BYTE>(text[k])) != 0;
+      const bool lead = IsDBCSLeadByteEx(m_number, static_cast<BYTE>(text[k])) != 0;
       const std::size_t length = lead && k + 1 < text.size() ? 2 : 1;
-      if (ReadCharacter(number_, text.data() + k, static_cast<int>(length), characters)) {
+      if (ReadCharacter(m_number, text.data() + k, static_cast<int>(length), characters)) {
         k += length;
       } else {
         characters.push_back(REPLACEMENT_CHARACTER);
@@ -94,30 +97,30 @@ class DoubleByteCodePage final : public CodePage {
   }
 
  private:
-  UINT number_;
+  UINT m_number;
 };
 
 // Any other code page of more bytes a character (UTF-8, GB18030), read a text
 // at a time; Windows replaces what it can't read.
 class WholeTextCodePage final : public CodePage {
  public:
-  explicit WholeTextCodePage(UINT number) : number_(number) {}
+  explicit WholeTextCodePage(UINT number) : m_number(number) {}
 
   void Decode(std::string_view text, std::u32string& characters) const override {
     if (text.empty()) return;
     const int count = static_cast<int>(text.size());
-    const int units = MultiByteToWideChar(number_, 0, text.data(), count, nullptr, 0);
+    const int units = MultiByteToWideChar(m_number, 0, text.data(), count, nullptr, 0);
     if (units <= 0) {
       characters.append(text.size(), REPLACEMENT_CHARACTER);
       return;
     }
     std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(number_, 0, text.data(), count, wide.data(), units);
+    MultiByteToWideChar(m_number, 0, text.data(), count, wide.data(), units);
     AppendUtf16(wide.data(), wide.size(), characters);
   }
 
  private:
-  UINT number_;
+  UINT m_number;
 };
 
 OpenedCodePage OpenCodePageNumber(UINT number, const std::wstring& name) {
@@ -150,6 +153,8 @@ OpenedCodePage OpenCodePage(const std::wstring& name) {
   return OpenCodePageNumber(CodePageNumber(name), name);
 }
 
-OpenedCodePage OpenAnsiCodePage() { return OpenCodePageNumber(GetACP(), std::to_wstring(GetACP())); }
+OpenedCodePage OpenAnsiCodePage() {
+  return OpenCodePageNumber(GetACP(), std::to_wstring(GetACP()));
+}
 
 }  // namespace pitboard

@@ -16,13 +16,13 @@ INT_PTR CDialog::DoModal() {
 
 BOOL CDialog::OnInitDialog() { return TRUE; }
 
-constinit const MessageMapEntry CDialog::messageEntries[] = {
+constinit const MessageMapEntry CDialog::DIALOG_ENTRIES[] = {
     MapCommand<&CDialog::OnCancel>(IDCANCEL),
 };
 
-constinit const MessageMap CDialog::messageMap{nullptr, messageEntries};
+constinit const MessageMap CDialog::MESSAGE_MAP{nullptr, DIALOG_ENTRIES};
 
-const MessageMap& CDialog::GetMessageMap() const { return messageMap; }
+const MessageMap& CDialog::GetMessageMap() const { return MESSAGE_MAP; }
 
 void CDialog::OnCancel() { EndDialog(m_hWnd, IDCANCEL); }
 

@@ -23,7 +23,7 @@ class CDialog : public CWnd {
 
  protected:
   // Cancel (id 2) goes to OnCancel. Derived maps name this one as their base.
-  static const MessageMap messageMap;
+  static const MessageMap MESSAGE_MAP;
 
   // Ends the dialog with IDCANCEL: the Cancel button (id 2) and Esc.
   void OnCancel();
@@ -33,7 +33,7 @@ class CDialog : public CWnd {
   void Default();
 
  private:
-  static const MessageMapEntry messageEntries[];
+  static const MessageMapEntry DIALOG_ENTRIES[];
 
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Handle(UINT message, WPARAM wParam);

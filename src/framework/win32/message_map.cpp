@@ -13,8 +13,8 @@ bool Takes(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
 }  // namespace
 
 const MessageMap& MessageTarget::GetMessageMap() const {
-  static constexpr MessageMap kEmpty{nullptr, {}};
-  return kEmpty;
+  static constexpr MessageMap EMPTY_MAP{nullptr, {}};
+  return EMPTY_MAP;
 }
 
 bool MessageTarget::Dispatch(UINT message, WPARAM wParam, LRESULT& result) {

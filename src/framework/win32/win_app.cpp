@@ -17,7 +17,7 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 void CWinApp::OnHelp() {}
 
-void CWinApp::SetRegistryKey(const wchar_t* key) { m_registryKey = key; }
+void CWinApp::SetRegistryKey(const wchar_t*) {}
 
 }  // namespace pitboard
 

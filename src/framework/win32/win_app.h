@@ -31,14 +31,11 @@ class CWinApp : public MessageTarget {
   void OnHelp();
 
   // Names the registry key under which the program would keep settings. The
-  // program keeps none, so the key is only remembered, never written.
+  // program keeps none, so nothing is kept or written under it.
   void SetRegistryKey(const wchar_t* key);
 
   // The window that stands for the program while it is open.
   CWnd* m_pMainWnd = nullptr;
-
- private:
-  std::wstring m_registryKey;
 };
 
 }  // namespace pitboard

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "framework/files.h"
+#include "model/log_format.h"
 #include "model/result_model.h"
 
 namespace pitboard {
-
-enum class ReaderState { SeekHeader, InHeader, InSlots, Ended };
 
 struct ReadResult {
   bool opened = false;
@@ -17,16 +16,12 @@ struct ReadResult {
   bool tooManyDrivers = false;
 };
 
-// Reads the result log at `path` into `model`. When the file can't be opened,
-// nothing changes and `opened` is false. The file is read in chunks, never whole.
-ReadResult ReadResultLog(const std::wstring& path, ResultModel& model);
+// Reads the result log `log` into `model`, in chunks, never whole. Null stands
+// for a log that couldn't be opened: nothing changes and `opened` is false.
+ReadResult ReadResultLog(ReadableFile* log, ResultModel& model);
 
 // The same reading over the bytes of a log, as the file would hold them.
 ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model);
-
-// The track named by a "Scene=" line: the scene file's name up to its first ".".
-// A scene without any backslash is taken from behind the "=".
-std::string_view SceneTrackName(std::string_view sceneLine);
 
 enum class Acceptance { Accepted, NotResultLog, NoDriverTimes, TooManyDrivers };
 

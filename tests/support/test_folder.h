@@ -17,17 +17,17 @@ class TestFolder {
  public:
   explicit TestFolder(const std::string& label = "files") {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::path(testing::TempDir()) /
-            (std::string("pitboard_") + std::to_string(getpid()) + "_" + test->test_suite_name() +
-             "_" + test->name() + "_" + label);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    m_path = std::filesystem::path(testing::TempDir()) /
+             (std::string("pitboard_") + std::to_string(getpid()) + "_" + test->test_suite_name() +
+              "_" + test->name() + "_" + label);
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
   }
-  ~TestFolder() { std::filesystem::remove_all(path_); }
+  ~TestFolder() { std::filesystem::remove_all(m_path); }
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
 
-  std::filesystem::path Path(const std::string& name) const { return path_ / name; }
+  std::filesystem::path Path(const std::string& name) const { return m_path / name; }
   std::wstring WidePath(const std::string& name) const { return Path(name).wstring(); }
 
   // Writes `bytes` to the file `name` and returns its wide path.
@@ -44,14 +44,14 @@ class TestFolder {
   // The names of the folder's entries.
   std::set<std::string> Contents() const {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
       names.insert(entry.path().filename().string());
     }
     return names;
   }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path m_path;
 };
 
 }  // namespace pitboard

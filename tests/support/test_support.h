@@ -19,6 +19,12 @@ SlotRecord& AddDriver(SlotTable& table, int32_t slotId, std::string_view driverN
 // The slotIds of the records in use, in table order.
 std::vector<int32_t> SlotIds(const SlotTable& table);
 
+// How many times `part` stands in `text`, overlapping ones counted.
+std::size_t Count(std::string_view text, std::string_view part);
+
+// The number of table rows on `page`: its lines that open a row.
+std::size_t CountTableRows(std::string_view page);
+
 // Every row of the tables on `page`, as the contents of its cells: the bytes
 // between each cell's opening line and its "</TD>" line.
 std::vector<std::vector<std::string>> TableRows(std::string_view page);

@@ -1,4 +1,4 @@
-#include "report/report_test_support.h"
+#include "support/test_support.h"
 
 namespace pitboard {
 
@@ -14,6 +14,27 @@ std::vector<int32_t> SlotIds(const SlotTable& table) {
   std::vector<int32_t> ids;
   for (int i = 0; i < table.slotCount; ++i) ids.push_back(table.records[i].slotId);
   return ids;
+}
+
+std::size_t Count(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+std::size_t CountTableRows(std::string_view page) {
+  std::size_t rows = 0;
+  std::size_t lineStart = 0;
+  while (lineStart < page.size()) {
+    if (page.substr(lineStart).starts_with("<TR\t")) ++rows;
+    const std::size_t lineEnd = page.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) break;
+    lineStart = lineEnd + 1;
+  }
+  return rows;
 }
 
 std::vector<std::vector<std::string>> TableRows(std::string_view page) {

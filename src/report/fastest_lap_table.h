@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/result_model.h"
+#include "report/page_writer.h"
+#include "report/palette.h"
+
+namespace pitboard {
+
+// The table sorts `table` (at least one record) in place into its own order,
+// starting from the order the previous table left, and leaves it so.
+// Fastest best lap first.
+void WriteFastestLapTable(PageWriter& page, const Palette& palette, SlotTable& table);
+
+}  // namespace pitboard
