@@ -4,7 +4,7 @@
 
 #include "app/messages.h"
 #include "app/qualifying_import.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 #include "report/page_file.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
