@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/json_command.h"
 #include "framework/code_page.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {

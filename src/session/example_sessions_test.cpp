@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "session/events.h"
 #include "session/session_reader.h"
 
