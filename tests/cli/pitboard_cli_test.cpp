@@ -300,7 +300,7 @@ TEST_F(PitboardCliTest, JsonGroupsTheLogsIntoEventsOnStandardOutput) {
   const std::string examples = std::string(PITBOARD_SOURCE_DIR) + "/examples/";
   const std::string weekend = examples + "race07_weekend/Anderstorp_Cup_2024_03_02_";
   // Given out of order: the events put each weekend's sessions in the order run.
-  const Finished run = Pitboard({"json", weekend + "20_30_20_Race2.txt", examples + "gtr2_race_ai.txt",
+  const Finished run = Pitboard({"json", weekend + "20_30_20_Race2.txt", examples + "gtr2_against_ai.txt",
                                  weekend + "20_00_15_Race1.txt", weekend + "19_30_10_Qualify.txt",
                                  weekend + "19_00_05_Practice1.txt"});
   EXPECT_EQ(run.status, 0);
