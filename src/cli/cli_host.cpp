@@ -1,28 +1,11 @@
 #include "cli/cli_host.h"
 
 #include "app/messages.h"
+#include "cli/stream_sink.h"
 #include "framework/files.h"
 #include "framework/wide_text.h"
 
 namespace pitboard {
-namespace {
-
-// The page on a stream, written as it comes: standard output can't hold it back.
-class StreamSink : public PageSink {
- public:
-  explicit StreamSink(std::ostream& out) : m_out(out) {}
-
-  bool Write(std::string_view bytes) override {
-    m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return m_out.good();
-  }
-  bool Commit() override { return m_out.flush().good(); }
-
- private:
-  std::ostream& m_out;
-};
-
-}  // namespace
 
 CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
                  const std::optional<std::wstring>& qualifyingLog, const WrittenPages& writtenPages,

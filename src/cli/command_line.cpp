@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace pitboard {
@@ -30,7 +31,28 @@ const char* const USAGE =
     "browser: a text that is UTF-8 is read as UTF-8, any other by the code page.\n"
     "\n"
     "Exit status: 0 when every LOG was converted, 1 when any was rejected or its page\n"
-    "couldn't be written, 2 for a usage error.\n";
+    "couldn't be written, 2 for a usage error.\n"
+    "\n"
+    "pitboard json [OPTIONS] LOG... writes Pitboard's JSON document of the logs\n"
+    "instead (see pitboard json --help). To convert a log named json, write ./json.\n";
+
+const char* const JSON_USAGE =
+    "Usage: pitboard json [OPTIONS] LOG...\n"
+    "Writes one JSON document (UTF-8) of the result logs of the GTR game family:\n"
+    "their events, every session of each log, and each session's classification.\n"
+    "\n"
+    "  -o, --output PATH       write the document to PATH instead of standard output\n"
+    "                          (\"-\" is standard output)\n"
+    "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
+    "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
+    "  -h, --help              this usage\n"
+    "\n"
+    "A log that can't be read is reported on standard error as \"pitboard: LOG:\n"
+    "MESSAGE\" and left out; the document holds the others. A document written to a\n"
+    "file replaces it only once complete, and its path goes to standard output.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read and the document written, 1 when any LOG\n"
+    "couldn't be read or the document couldn't be written, 2 for a usage error.\n";
 
 namespace {
 
@@ -40,9 +62,13 @@ struct ValueOption {
   std::optional<std::wstring> CommandLine::*value;
 };
 
-constexpr ValueOption VALUE_OPTIONS[] = {
+constexpr ValueOption PAGE_OPTIONS[] = {
     {L"-o", L"--output", &CommandLine::output},
     {L"-q", L"--qualifying", &CommandLine::qualifyingLog},
+    {L"", L"--codepage", &CommandLine::codePage},
+};
+constexpr ValueOption JSON_OPTIONS[] = {
+    {L"-o", L"--output", &CommandLine::output},
     {L"", L"--codepage", &CommandLine::codePage},
 };
 
@@ -52,7 +78,13 @@ class Parser {
 
   CommandLine Parse() {
     bool optionsEnded = false;
-    for (m_index = 0; m_index < m_arguments.size() && m_line.error.empty(); ++m_index) {
+    m_index = 0;
+    if (!m_arguments.empty() && m_arguments.front() == JSON_COMMAND) {
+      m_line.command = Command::WriteJson;
+      m_options = JSON_OPTIONS;
+      m_index = 1;
+    }
+    for (; m_index < m_arguments.size() && m_line.error.empty(); ++m_index) {
       const std::wstring& argument = m_arguments[m_index];
       if (optionsEnded || argument.size() < 2 || argument[0] != L'-') {
         m_line.logs.push_back(argument);
@@ -76,7 +108,7 @@ class Parser {
       m_line.version = true;
       return;
     }
-    for (const ValueOption& option : VALUE_OPTIONS) {
+    for (const ValueOption& option : m_options) {
       if (TakeValueOption(option, argument)) return;
     }
     m_line.error = L"unknown option " + std::wstring(argument);
@@ -114,14 +146,17 @@ class Parser {
 
   void CheckLogs() {
     if (m_line.help || m_line.version) return;
-    if (m_line.logs.empty()) {
+    if (m_line.logs.empty() && m_line.command == Command::WriteJson) {
+      m_line.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
+    } else if (m_line.logs.empty()) {
       m_line.error = L"no LOG given";
-    } else if (m_line.output && m_line.logs.size() > 1) {
+    } else if (m_line.output && m_line.logs.size() > 1 && m_line.command == Command::ConvertPages) {
       m_line.error = L"option --output takes one LOG only";
     }
   }
 
   const std::vector<std::wstring>& m_arguments;
+  std::span<const ValueOption> m_options = PAGE_OPTIONS;
   std::size_t m_index = 0;
   CommandLine m_line;
 };

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,15 +188,16 @@ TEST_F(PitboardCliTest, NamesAreWrittenAsTheCharactersTheyHold) {
   };
   const Case cases[] = {
       {"Bert <B>", "", "\tBert &lt;B&gt;\r\n"},
-      {"\xD6rjan Lindqvist", "", "\t&#214;rjan Lindqvist\r\n"},              // Latin-1
-      {"Hans-Peter M\xC3\xBCller", "", "\tHans-Peter M&#252;ller\r\n"},      // UTF-8, 2 bytes
+      {"\xD6rjan Lindqvist", "", "\t&#214;rjan Lindqvist\r\n"},             // Latin-1
+      {"Hans-Peter M\xC3\xBCller", "", "\tHans-Peter M&#252;ller\r\n"},     // UTF-8, 2 bytes
       {"\xE6\x9D\xB1 & \xE2\x82\xAC", "", "\t&#26481; &amp; &#8364;\r\n"},  // 3 bytes
-      {"Flag \xF0\x9F\x8F\x81", "", "\tFlag &#127937;\r\n"},                 // 4 bytes
+      {"Flag \xF0\x9F\x8F\x81", "", "\tFlag &#127937;\r\n"},                // 4 bytes
       // "é" cut by the line's 127-byte piece ("Driver=" and 120 bytes): no longer
       // UTF-8, so read as Windows-1252.
       {std::string(119, 'a') + "\xC3\xA9", "", "\t" + std::string(119, 'a') + "&#195;\r\n"},
       {"\x80\x9F", "", "\t&#8364;&#376;\r\n"},
-      {"\xC0\xAF \xED\xA0\x80", "", "\t&#192;&#175; &#237;&#160;&#8364;\r\n"},  // overlong, surrogate
+      {"\xC0\xAF \xED\xA0\x80", "",
+       "\t&#192;&#175; &#237;&#160;&#8364;\r\n"},  // overlong, surrogate
       {"\xC0\xED\xED\xE0", "WINDOWS-1251", "\t&#1040;&#1085;&#1085;&#1072;\r\n"},
       {"\x8A\xED\xF8", "CP1250", "\t&#352;&#237;&#345;\r\n"},
       // Shift_JIS: the trail byte of the first character is "\", not a character.
@@ -246,7 +248,7 @@ TEST_F(PitboardCliTest, BatchNeverWritesOverAPageItWrote) {
   EXPECT_EQ(m_folder.Read(PAGE_NAME), ConvertedPage(RaceLog(true, "GT Legends")));
   EXPECT_EQ(m_folder.Read(numbered2), ConvertedPage(RaceLog(true)));
   EXPECT_EQ(m_folder.Contents(), (Names{"r1.txt", "r2.txt", "r3.txt", "r4.txt", "sub", PAGE_NAME,
-                                       numbered2, numbered3}));
+                                        numbered2, numbered3}));
 }
 
 TEST_F(PitboardCliTest, OfferedImportWithoutQualifyingLogIsNoted) {
@@ -336,6 +338,98 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
     }
   }
   EXPECT_EQ(m_folder.Contents(), Names{});
+}
+
+// pitboard json: the logs' events as one JSON document.
+TEST_F(PitboardCliTest, JsonGroupsTheLogsIntoEventsOnStandardOutput) {
+  const std::string examples = std::string(PITBOARD_SOURCE_DIR) + "/examples/";
+  const std::string weekend = examples + "race07_weekend/Anderstorp_Cup_2024_03_02_";
+  // Given out of order: the events put each weekend's sessions in the order run.
+  const Finished run =
+      Pitboard({"json", weekend + "20_30_20_Race2.txt", examples + "gtr2_against_ai.txt",
+                weekend + "20_00_15_Race1.txt", weekend + "19_30_10_Qualify.txt",
+                weekend + "19_00_05_Practice1.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  ASSERT_TRUE(nlohmann::json::accept(run.out)) << run.out;
+  const nlohmann::json document = nlohmann::json::parse(run.out);
+  const nlohmann::json& events = document.at("events");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].at("track"), "Anderstorp");
+  EXPECT_EQ(events[0].at("date"), "2024-03-02");
+  std::vector<std::string> kinds;
+  for (const nlohmann::json& session : events[0].at("sessions")) {
+    kinds.push_back(session.at("kind").get<std::string>() + " " +
+                    std::to_string(session.at("number").get<int>()));
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"practice 1", "qualifying 1", "race 1", "race 2"}));
+  EXPECT_EQ(events[0]["sessions"][2]["results"][0]["grid"], 2);  // from the qualifying
+  EXPECT_EQ(events[1].at("game"), "GTR2");
+  EXPECT_EQ(events[1]["sessions"][0]["results"][0]["name"], "J\xC3\xBCrgen M\xC3\xB6\xC3\x9Fner");
+}
+
+TEST_F(PitboardCliTest, JsonFileIsReplacedOnlyByACompleteDocument) {
+  const std::string race = Write("race.txt", RaceLog(true));
+  const std::string notALog = Write("notes.txt", "Pit stop on lap 12.\n");
+  Write("events.json", "old");
+
+  Finished run = Pitboard({"json", "-o", Path("events.json"), notALog});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "pitboard: " + notALog + ": Not a result log: it has no driver section ([SlotNNN]).\n");
+  EXPECT_EQ(m_folder.Read("events.json"), "old");
+
+  // One log that can't be read doesn't keep the others out; the status says so.
+  run = Pitboard({"json", "-o", Path("events.json"), race, Path("missing.txt")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, Path("events.json") + "\n");
+  EXPECT_EQ(run.err, "pitboard: " + Path("missing.txt") + ": Can't open this file.\n");
+  const nlohmann::json document = nlohmann::json::parse(m_folder.Read("events.json"));
+  EXPECT_EQ(document["events"][0]["sessions"][0]["file"], race);
+  EXPECT_EQ(m_folder.Contents(), (Names{"events.json", "notes.txt", "race.txt"}));
+
+  run = Pitboard({"json", "-o", Path("no/such/folder/events.json"), race});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "pitboard: " + Path("no/such/folder/events.json") + ": Can't write the JSON file.\n");
+}
+
+TEST_F(PitboardCliTest, ALogNamedJsonIsConvertedWhenGivenAsAPath) {
+  Write("json", RaceLog(true));
+  // Run in the log's folder, as "pitboard ARGUMENTS" would be typed there.
+  auto runIn = [&](const std::string& arguments) {
+    std::string command = "cd ";
+    command.append(Quoted(m_folder.Path("").string())).append(" && ");
+    command.append(Quoted(PITBOARD_CLI)).append(" ").append(arguments);
+    command.append(" >/dev/null 2>&1");
+    return std::system(command.c_str());
+  };
+  EXPECT_EQ(WEXITSTATUS(runIn("json")), 2);  // the subcommand, with no LOG
+  EXPECT_EQ(WEXITSTATUS(runIn("./json")), 0);
+  EXPECT_EQ(m_folder.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(WEXITSTATUS(runIn("json json")), 0);
+
+  const Finished run = Pitboard({"json"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.err, StartsWith("pitboard: no LOG given (to convert a log named json into a "
+                                  "page: pitboard ./json)\n\nUsage: pitboard json"));
+  EXPECT_THAT(Pitboard({"json", "--help"}).out,
+              StartsWith("Usage: pitboard json [OPTIONS] LOG..."));
+  EXPECT_THAT(Pitboard({"json", "-q", "q.txt", "a.txt"}).err,
+              StartsWith("pitboard: unknown option -q"));
+}
+
+TEST_F(PitboardCliTest, JsonReadsTextsByTheCodePageGiven) {
+  // "\xCF\xE5\xF2\xF0" is "Петр" in Windows-1251, "Ïåòð" in Windows-1252.
+  const std::string log = Write("race.txt", "[Slot0]\nDriver=\xCF\xE5\xF2\xF0\nRaceTime=DQ\n");
+  const nlohmann::json byDefault = nlohmann::json::parse(Pitboard({"json", log}).out);
+  EXPECT_EQ(byDefault["events"][0]["sessions"][0]["results"][0]["name"],
+            "\xC3\x8F\xC3\xA5\xC3\xB2\xC3\xB0");
+  const nlohmann::json cyrillic =
+      nlohmann::json::parse(Pitboard({"json", "--codepage", "WINDOWS-1251", log}).out);
+  EXPECT_EQ(cyrillic["events"][0]["sessions"][0]["results"][0]["name"],
+            "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80");
 }
 
 }  // namespace
