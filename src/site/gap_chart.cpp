@@ -125,8 +125,9 @@ ChartGeometry ComputeGapChart(const ChartRace& race) {
       "lap " +
       std::to_string(race.laps) + ".";
   if (!gaps.empty() && *std::max_element(gaps.begin(), gaps.end()) > scale.maxMs) {
-    chart.description +=
-        " Gaps beyond " + FormatGapTick(scale.maxMs) + " are drawn on the bottom edge.";
+    chart.description += std::string(" Gaps beyond ")
+                             .append(FormatGapTick(scale.maxMs))
+                             .append(" are drawn on the bottom edge.");
   }
   chart.plot = ChartBox{left, CHART_MARGIN + LABEL_FONT, left + PlotWidth(laps - 1),
                         CHART_MARGIN + LABEL_FONT + plotHeight};
