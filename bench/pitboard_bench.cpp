@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "log_generator.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
 #include "timing/compare_times.h"

@@ -5,7 +5,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "model/line_reader.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 
 namespace pitboard::fuzz {
 namespace {

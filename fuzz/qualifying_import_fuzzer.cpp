@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "model/log_reader.h"
-#include "model/qualifying_log.h"
+#include "model/result_log_reader.h"
+#include "model/qualifying_log_reader.h"
 #include "timing/compare_times.h"
 
 namespace pitboard::fuzz {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 #include "report/page_file.h"
 
 namespace pitboard::fuzz {

@@ -4,7 +4,7 @@
 
 #include "app/messages.h"
 #include "app/qualifying_import.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 #include "report/page_file.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
@@ -27,10 +27,11 @@ const wchar_t* RejectionMessage(Acceptance acceptance) {
 }
 
 // Writes the page of `model` to where `host` stores the page at `path`.
-bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model) {
+bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model,
+              const CodePage& fallback) {
   const std::unique_ptr<PageSink> sink = host.OpenPage(path);
   if (!sink) return false;
-  PageWriter page(*sink);
+  PageWriter page(*sink, fallback);
   WriteResultsPage(page, model);
   return page.Flush() && sink->Commit();
 }
@@ -38,7 +39,7 @@ bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model
 }  // namespace
 
 ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPath,
-                                ResultModel& model) {
+                                ResultModel& model, const CodePage& fallback) {
   const ReadResult reading = ReadResultLog(logPath, model);
   if (!reading.opened) return ConversionOutcome::LogNotOpened;
   if (const wchar_t* rejection = RejectionMessage(CheckAcceptance(reading, model.slots))) {
@@ -52,7 +53,7 @@ ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPat
                                           FieldText(model.header.trackName));
   if (!host.SelectSaveFile(pagePath)) return ConversionOutcome::Cancelled;
 
-  if (!SavePage(host, pagePath, model)) {
+  if (!SavePage(host, pagePath, model, fallback)) {
     host.MessageBox(MSG_CANT_WRITE_PAGE, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
     return ConversionOutcome::PageNotWritten;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/conversion_host.h"
+#include "model/log_text.h"
 #include "model/result_model.h"
 
 namespace pitboard {
@@ -16,8 +17,9 @@ enum class ConversionOutcome {
 };
 
 // One whole conversion of the log at `logPath` into a page, asking `host` whatever
-// the user must answer. Refills `model`.
+// the user must answer. Refills `model`. Log texts that aren't UTF-8 are read by
+// `fallback`.
 ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPath,
-                                ResultModel& model);
+                                ResultModel& model, const CodePage& fallback = Windows1252());
 
 }  // namespace pitboard

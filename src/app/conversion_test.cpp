@@ -13,7 +13,7 @@
 #include "app/scripted_host.h"
 #include "app/test_folder.h"
 #include "app/test_logs.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
 

@@ -3,6 +3,7 @@
 #include "app/conversion.h"
 #include "app/file_choosers.h"
 #include "app/resource.h"
+#include "framework/code_page.h"
 #include "framework/win32/paint_dc.h"
 #include "model/result_model.h"
 
@@ -97,7 +98,10 @@ void CPitboardDlg::OnConvert() {
   HWND convertButton = GetDlgItem(m_hWnd, IDOK);
   if (!IsWindowEnabled(convertButton)) return;  // a conversion is already running
   ConvertButtonLock lock(m_hWnd, convertButton);
-  RunConversion(*this, GetDlgItemText(IDC_LOG_PATH), resultModel);
+  // The game wrote its logs in the system's ANSI code page.
+  static const OpenedCodePage ansi = OpenAnsiCodePage();
+  const CodePage& fallback = ansi.codePage ? *ansi.codePage : Windows1252();
+  RunConversion(*this, GetDlgItemText(IDC_LOG_PATH), resultModel, fallback);
 }
 
 }  // namespace pitboard

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/messages.h"
-#include "model/qualifying_log.h"
+#include "model/qualifying_log_reader.h"
 
 namespace pitboard {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/scripted_host.h"
 #include "app/test_folder.h"
 #include "app/test_logs.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 
 namespace pitboard {
 namespace {

@@ -13,6 +13,8 @@ const char* const USAGE =
     "                          standard output\n"
     "  -q, --qualifying QLOG   when the import is offered (a GTR log without qualifying\n"
     "                          times), take the times from QLOG\n"
+    "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
+    "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
     "  -h, --help              this usage\n"
     "      --version           the program's name and version\n"
     "\n"
@@ -22,13 +24,16 @@ const char* const USAGE =
     "rest. The path of each page written goes to standard output, every error to\n"
     "standard error as \"pitboard: LOG: MESSAGE\".\n"
     "\n"
+    "Log texts are written on the page as characters, so it reads the same in any\n"
+    "browser: a text that is UTF-8 is read as UTF-8, any other by the code page.\n"
+    "\n"
     "Exit status: 0 when every LOG was converted, 1 when any was rejected or its page\n"
     "couldn't be written, 2 for a usage error.\n";
 
 namespace {
 
 struct ValueOption {
-  std::wstring_view shortName;
+  std::wstring_view shortName;  // empty when the option has none
   std::wstring_view longName;
   std::optional<std::wstring> CommandLine::*value;
 };
@@ -36,6 +41,7 @@ struct ValueOption {
 constexpr ValueOption VALUE_OPTIONS[] = {
     {L"-o", L"--output", &CommandLine::output},
     {L"-q", L"--qualifying", &CommandLine::qualifyingLog},
+    {L"", L"--codepage", &CommandLine::codePage},
 };
 
 class Parser {
@@ -83,7 +89,8 @@ class Parser {
         return true;
       }
       value = arguments_[++index_];
-    } else if (argument.substr(0, option.shortName.size()) == option.shortName &&
+    } else if (!option.shortName.empty() &&
+               argument.substr(0, option.shortName.size()) == option.shortName &&
                argument.substr(0, 2) != L"--") {
       value = argument.substr(option.shortName.size());
     } else if (argument.substr(0, option.longName.size() + 1) ==

@@ -11,6 +11,7 @@ struct CommandLine {
   std::vector<std::wstring> logs;
   std::optional<std::wstring> output;         // -o, --output; "-" for standard output
   std::optional<std::wstring> qualifyingLog;  // -q, --qualifying
+  std::optional<std::wstring> codePage;       // --codepage
   bool help = false;
   bool version = false;
   std::wstring error;  // a usage error; empty when the arguments are fine

@@ -53,6 +53,12 @@ TEST(CommandLineTest, HelpAndVersionNeedNoLog) {
   EXPECT_EQ(ParseCommandLine({L"--version"}).error, L"");
 }
 
+TEST(CommandLineTest, CodePageIsNamedByTheLongOptionOnly) {
+  EXPECT_EQ(ParseCommandLine({L"--codepage", L"CP932", L"a.txt"}).codePage, L"CP932");
+  EXPECT_EQ(ParseCommandLine({L"--codepage=CP1251", L"a.txt"}).codePage, L"CP1251");
+  EXPECT_EQ(ParseCommandLine({L"a.txt"}).codePage, std::nullopt);
+}
+
 TEST(CommandLineTest, UsageErrors) {
   struct Case {
     std::vector<std::wstring> arguments;
@@ -69,6 +75,8 @@ TEST(CommandLineTest, UsageErrors) {
       {{L"a.txt", L"-x"}, L"unknown option -x"},
       {{L"a.txt", L"--out"}, L"unknown option --out"},
       {{L"a.txt", L"--outputs=p"}, L"unknown option --outputs=p"},
+      {{L"a.txt", L"--codepage"}, L"option --codepage needs a value"},
+      {{L"a.txt", L"-xCP932"}, L"unknown option -xCP932"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << Join(c.arguments);

@@ -5,6 +5,7 @@
 #include "app/conversion.h"
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
+#include "framework/code_page.h"
 #include "model/file_path.h"
 
 namespace pitboard {
@@ -15,10 +16,10 @@ constexpr int EXIT_NOT_CONVERTED = 1;
 constexpr int EXIT_USAGE = 2;
 
 // Converts one log; true when its page was written.
-bool ConvertLog(const CommandLine& line, const std::wstring& logPath, ResultModel& model,
-                std::ostream& out, std::ostream& err) {
+bool ConvertLog(const CommandLine& line, const std::wstring& logPath, const CodePage& fallback,
+                ResultModel& model, std::ostream& out, std::ostream& err) {
   CliHost host(logPath, line.output, line.qualifyingLog, out, err);
-  const ConversionOutcome outcome = RunConversion(host, logPath, model);
+  const ConversionOutcome outcome = RunConversion(host, logPath, model, fallback);
   if (outcome == ConversionOutcome::LogNotOpened) {
     host.Report(L"Can't open this file.");
     return false;
@@ -36,7 +37,12 @@ bool ConvertLog(const CommandLine& line, const std::wstring& logPath, ResultMode
 }  // namespace
 
 int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
-  const CommandLine line = ParseCommandLine(arguments);
+  CommandLine line = ParseCommandLine(arguments);
+  OpenedCodePage opened;
+  if (line.error.empty() && line.codePage) {
+    opened = OpenCodePage(*line.codePage);
+    line.error = opened.problem;
+  }
   if (!line.error.empty()) {
     err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << USAGE;
     return EXIT_USAGE;
@@ -52,9 +58,10 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
 
   // One model for the whole run, refilled by each conversion.
   const auto model = std::make_unique<ResultModel>();
+  const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
   bool allConverted = true;
   for (const std::wstring& logPath : line.logs) {
-    allConverted = ConvertLog(line, logPath, *model, out, err) && allConverted;
+    allConverted = ConvertLog(line, logPath, fallback, *model, out, err) && allConverted;
   }
   return allConverted ? EXIT_CONVERTED : EXIT_NOT_CONVERTED;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/file_path.h"
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 
 namespace pitboard {
 namespace {

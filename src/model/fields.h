@@ -41,6 +41,14 @@ inline std::optional<std::string_view> FieldSplitter::Next(char separator) {
   return line_.substr(start, end - start);
 }
 
+// A value that is missing altogether reads as the empty text, or as 0.
+inline std::string_view TextOr(const std::optional<std::string_view>& field) {
+  return field ? *field : std::string_view();
+}
+inline int32_t NumberOr(const std::optional<std::string_view>& field) {
+  return field ? ReadNumber(*field) : 0;
+}
+
 // Field `number` (counted from 1) of `line` at `separators`, or nullopt.
 std::optional<std::string_view> NthField(std::string_view line, int number,
                                          std::string_view separators);

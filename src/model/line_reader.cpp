@@ -56,4 +56,22 @@ bool LineReader::Next(std::string_view& piece) {
   return true;
 }
 
+bool LineReader::NextLine(std::string_view& line) {
+  line_.clear();
+  bool lineEnd = false;
+  while (!lineEnd && Refill()) {
+    const std::size_t available = static_cast<std::size_t>(end_ - pos_);
+    const void* newline = std::memchr(pos_, '\n', available);
+    const std::size_t take = newline ? static_cast<const char*>(newline) - pos_ + 1 : available;
+    line_.append(pos_, take);
+    pos_ += take;
+    lineEnd = newline != nullptr;
+  }
+  if (line_.empty()) return false;
+  const std::size_t size = line_.size();
+  if (lineEnd && size >= 2 && line_[size - 2] == '\r') line_.erase(size - 2, 1);
+  line = line_;
+  return true;
+}
+
 }  // namespace pitboard

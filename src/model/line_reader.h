@@ -2,15 +2,17 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace pitboard {
 
-// Reads a log in pieces, exactly as a 128-byte fgets reads a text-mode file on
-// Windows: CR LF reads as one "\n" (a lone CR stays a byte), a piece holds at
-// most PIECE_SIZE bytes, and only the last piece of a line ends with "\n". A NUL
-// byte ends a piece's text, as it ends a C string: the piece is consumed whole,
-// but the caller sees only the bytes before the NUL.
+// Reads a log line by line, CR LF read as one "\n" (a lone CR stays a byte). The
+// classic readers take each line in pieces, exactly as a 128-byte fgets reads a
+// text-mode file on Windows: a piece holds at most PIECE_SIZE bytes, and only the
+// last piece of a line ends with "\n". A NUL byte ends a piece's text, as it ends
+// a C string: the piece is consumed whole, but the caller sees only the bytes
+// before the NUL. A reader without those limits takes whole lines instead.
 class LineReader {
  public:
   static constexpr std::size_t PIECE_SIZE = 127;
@@ -24,6 +26,10 @@ class LineReader {
 
   // The next piece, valid until the next call; false at the end.
   bool Next(std::string_view& piece);
+  // The rest of the current line, whole: every byte up to and including its
+  // "\n" (none at the end of the log), NUL bytes kept. Valid until the next
+  // call; false at the end.
+  bool NextLine(std::string_view& line);
 
  private:
   // Makes bytes available at `pos_`; false when there are no more.
@@ -33,7 +39,9 @@ class LineReader {
   std::unique_ptr<char[]> chunk_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
-  char piece_[PIECE_SIZE + 1];
+  // Aligned, so that searching a piece costs the same wherever the reader stands.
+  alignas(64) char piece_[PIECE_SIZE + 1];
+  std::string line_;
 };
 
 }  // namespace pitboard

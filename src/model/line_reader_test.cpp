@@ -11,46 +11,52 @@ namespace {
 
 using namespace std::string_literals;
 
-std::vector<std::string> ReadAll(LineReader& reader) {
+enum class Cut { Pieces, WholeLines };
+
+std::vector<std::string> ReadAll(LineReader& reader, Cut cut) {
   std::vector<std::string> pieces;
   std::string_view piece;
-  while (reader.Next(piece)) pieces.emplace_back(piece);
+  while (cut == Cut::Pieces ? reader.Next(piece) : reader.NextLine(piece)) {
+    pieces.emplace_back(piece);
+  }
   return pieces;
 }
 
-std::vector<std::string> PiecesOfBytes(const std::string& bytes) {
+std::vector<std::string> PiecesOfBytes(const std::string& bytes, Cut cut = Cut::Pieces) {
   LineReader reader{std::string_view(bytes)};
-  return ReadAll(reader);
+  return ReadAll(reader, cut);
 }
 
-std::vector<std::string> PiecesOfFile(const std::string& bytes) {
+std::vector<std::string> PiecesOfFile(const std::string& bytes, Cut cut = Cut::Pieces) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::rewind(file);
   LineReader reader(file);
-  std::vector<std::string> pieces = ReadAll(reader);
+  std::vector<std::string> pieces = ReadAll(reader, cut);
   std::fclose(file);
   return pieces;
 }
 
 // What fgets with a 128-byte buffer reads from a Windows text-mode file, built
-// the plain way: translate every CR LF first, then cut, then stop at a NUL.
-std::vector<std::string> ExpectedPieces(const std::string& bytes) {
+// the plain way: translate every CR LF first, then cut, then stop at a NUL. Whole
+// lines are neither cut nor stopped.
+std::vector<std::string> ExpectedPieces(const std::string& bytes, Cut cut = Cut::Pieces) {
   std::string text;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
     text += bytes[i];
   }
+  const std::size_t limit = cut == Cut::Pieces ? LineReader::PIECE_SIZE : text.size();
   std::vector<std::string> pieces;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::string piece;
-    while (pos < text.size() && piece.size() < LineReader::PIECE_SIZE) {
+    while (pos < text.size() && piece.size() < limit) {
       piece += text[pos++];
       if (piece.back() == '\n') break;
     }
-    pieces.push_back(piece.substr(0, piece.find('\0')));
+    pieces.push_back(cut == Cut::Pieces ? piece.substr(0, piece.find('\0')) : piece);
   }
   return pieces;
 }
@@ -108,6 +114,30 @@ TEST(LineReaderTest, FileChunksJoinSeamlessly) {
   const std::vector<std::string> expected = ExpectedPieces(bytes);
   EXPECT_EQ(PiecesOfBytes(bytes), expected);
   EXPECT_EQ(PiecesOfFile(bytes), expected);
+  const std::vector<std::string> lines = ExpectedPieces(bytes, Cut::WholeLines);
+  EXPECT_EQ(PiecesOfBytes(bytes, Cut::WholeLines), lines);
+  EXPECT_EQ(PiecesOfFile(bytes, Cut::WholeLines), lines);
+}
+
+TEST(LineReaderTest, WholeLinesKeepEveryByteButTheCrOfCrLf) {
+  const std::string x300(300, 'x');
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a\r\nb", {"a\n", "b"}},
+      {"a\rb\r\r\n", {"a\rb\r\n"}},
+      {"a\r", {"a\r"}},
+      {x300 + "\r\n" + x300, {x300 + "\n", x300}},
+      {"ab\0cd\r\nef\n"s, {"ab\0cd\n"s, "ef\n"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PiecesOfBytes(c.bytes, Cut::WholeLines), c.lines) << '"' << c.bytes << '"';
+    EXPECT_EQ(PiecesOfFile(c.bytes, Cut::WholeLines), c.lines) << '"' << c.bytes << '"';
+    EXPECT_EQ(ExpectedPieces(c.bytes, Cut::WholeLines), c.lines) << '"' << c.bytes << '"';
+  }
 }
 
 }  // namespace

@@ -11,12 +11,17 @@ namespace {
 
 constexpr std::size_t START_CAPACITY = 16 * 1024;
 constexpr std::string_view LINE_END = "\r\n";
-// The most bytes one byte of a log text becomes ("&quot;").
+// The most bytes one byte of an ASCII log text becomes ("&quot;").
 constexpr std::size_t MAX_REPLACEMENT = 6;
+// The most bytes one character becomes ("&#1114111;"), and the first written so.
+constexpr std::size_t MAX_CHARACTER_DIGITS = 7;
+constexpr std::size_t MAX_CHARACTER_BYTES = MAX_CHARACTER_DIGITS + 3;
+constexpr char32_t FIRST_REFERENCED = 0x80;
 // Room for any decimal int64_t.
 constexpr std::size_t MAX_DIGITS = 24;
 
-// What each byte of a log text is written as; empty for a byte written as it is.
+// What each byte of an ASCII log text is written as; empty for a byte written as
+// it is.
 constexpr std::array<std::string_view, 256> Replacements() {
   std::array<std::string_view, 256> replacements{};
   replacements['&'] = "&amp;";
@@ -28,10 +33,12 @@ constexpr std::array<std::string_view, 256> Replacements() {
 }
 constexpr std::array<std::string_view, 256> REPLACEMENTS = Replacements();
 
+// The bytes that are not copied as they are: those replaced, and those from 0x80
+// up, which make the text one to decode.
 constexpr std::array<bool, 256> Replaced() {
   std::array<bool, 256> replaced{};
   for (std::size_t byte = 0; byte < replaced.size(); ++byte) {
-    replaced[byte] = !REPLACEMENTS[byte].empty();
+    replaced[byte] = !REPLACEMENTS[byte].empty() || byte >= FIRST_REFERENCED;
   }
   return replaced;
 }
@@ -39,12 +46,17 @@ constexpr std::array<bool, 256> REPLACED = Replaced();
 
 }  // namespace
 
-PageWriter::PageWriter()
-    : buffer_(START_CAPACITY, '\0'), passOnAt_(std::numeric_limits<std::size_t>::max()) {}
+PageWriter::PageWriter(const CodePage& fallback)
+    : buffer_(START_CAPACITY, '\0'),
+      passOnAt_(std::numeric_limits<std::size_t>::max()),
+      fallback_(&fallback) {}
 
-PageWriter::PageWriter(PageSink& sink)
+PageWriter::PageWriter(PageSink& sink, const CodePage& fallback)
     // Room for the largest piece that can arrive while the buffer is just short of full.
-    : buffer_(BUFFER_BYTES + START_CAPACITY, '\0'), sink_(&sink), passOnAt_(BUFFER_BYTES) {}
+    : buffer_(BUFFER_BYTES + START_CAPACITY, '\0'),
+      sink_(&sink),
+      passOnAt_(BUFFER_BYTES),
+      fallback_(&fallback) {}
 
 void PageWriter::Reserve(std::size_t bytes) {
   if (sink_ == nullptr && bytes > buffer_.size()) buffer_.resize(bytes);
@@ -74,15 +86,39 @@ void PageWriter::Put(std::string_view markup) {
 
 void PageWriter::PutText(std::string_view logText) {
   char* out = Room(logText.size() * MAX_REPLACEMENT);
-  // Most texts have nothing to replace: their bytes are copied in one go.
+  // Most texts are ASCII with nothing to replace: their bytes are copied in one go.
   std::size_t kept = 0;
   while (kept < logText.size() && !REPLACED[static_cast<unsigned char>(logText[kept])]) ++kept;
   out = std::copy_n(logText.data(), kept, out);
-  logText.remove_prefix(kept);
-  for (const char byte : logText) {
-    const std::string_view replacement = REPLACEMENTS[static_cast<unsigned char>(byte)];
+  for (const char byte : logText.substr(kept)) {
+    const auto code = static_cast<unsigned char>(byte);
+    // Nothing is advanced yet: the whole text is written again as characters.
+    if (code >= FIRST_REFERENCED) return PutCharacters(logText);
+    const std::string_view replacement = REPLACEMENTS[code];
     if (replacement.empty()) {
       *out++ = byte;
+    } else {
+      out = std::copy(replacement.begin(), replacement.end(), out);
+    }
+  }
+  Advance(out);
+}
+
+void PageWriter::PutCharacters(std::string_view logText) {
+  characters_.clear();
+  DecodeLogText(logText, *fallback_, characters_);
+  char* out = Room(characters_.size() * MAX_CHARACTER_BYTES);
+  for (const char32_t character : characters_) {
+    if (character >= FIRST_REFERENCED) {
+      *out++ = '&';
+      *out++ = '#';
+      out = std::to_chars(out, out + MAX_CHARACTER_DIGITS, static_cast<uint32_t>(character)).ptr;
+      *out++ = ';';
+      continue;
+    }
+    const std::string_view replacement = REPLACEMENTS[character];
+    if (replacement.empty()) {
+      *out++ = static_cast<char>(character);
     } else {
       out = std::copy(replacement.begin(), replacement.end(), out);
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/log_text.h"
+
 namespace pitboard {
 
 // Where a page's bytes go while it is written.
@@ -22,14 +24,14 @@ class PageSink {
 
 // Builds a page: whole in memory, or through a small buffer into a PageSink. Every
 // "\n" goes out as CR LF, on every platform, so one log gives the same bytes
-// everywhere.
+// everywhere. Log texts that aren't UTF-8 are read by the fallback code page.
 class PageWriter {
  public:
   // Holds the whole page, for page().
-  PageWriter();
+  explicit PageWriter(const CodePage& fallback = Windows1252());
   // Passes the page on to `sink` in pieces of about BUFFER_BYTES; Flush() sends
   // the rest.
-  explicit PageWriter(PageSink& sink);
+  explicit PageWriter(PageSink& sink, const CodePage& fallback = Windows1252());
 
   static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
 
@@ -44,8 +46,10 @@ class PageWriter {
   void PutBytes(std::string_view bytes) {
     Advance(std::copy_n(bytes.data(), bytes.size(), Room(bytes.size())));
   }
-  // A text taken from a log: "&", "<", ">" and '"' escaped, its line ends written
-  // as CR LF, all other bytes kept.
+  // A text taken from a log, as characters (DecodeLogText): "&", "<", ">" and '"'
+  // escaped, its line ends written as CR LF, every character from U+0080 up as a
+  // decimal reference ("&#214;"), the others as they are. So the page is ASCII,
+  // and a text of ASCII bytes keeps them.
   void PutText(std::string_view logText);
   // A decimal integer, as "%d" writes it.
   void PutNumber(int64_t value);
@@ -70,6 +74,8 @@ class PageWriter {
     if (used_ >= passOnAt_) Flush();
   }
   void Grow(std::size_t bytes);
+  // PutText for a text with a byte from 0x80 up.
+  void PutCharacters(std::string_view logText);
 
   // Its first used_ bytes are the page held; the rest is room to write into.
   std::string buffer_;
@@ -78,6 +84,9 @@ class PageWriter {
   // The held size at which the bytes go to the sink; never, without one.
   std::size_t passOnAt_;
   bool failed_ = false;
+  const CodePage* fallback_;
+  // The characters of the text PutCharacters writes, kept for their room.
+  std::u32string characters_;
 };
 
 }  // namespace pitboard

@@ -29,14 +29,43 @@ TEST(PageWriterTest, LogTextIsEscaped) {
       {"&amp;", "&amp;amp;"},
       {"Bob\n", "Bob\r\n"},
       {"\r\n", "\r\r\n"},
-      {"'\t\xe9\x93", "'\t\xe9\x93"},
       {std::string_view("a\0<", 3), std::string_view("a\0&lt;", 6)},
+      // Characters from U+0080 up become decimal references, whatever the bytes.
+      {"'\t\xe9\x93", "'\t&#233;&#8220;"},
+      {"<\xD6rjan>", "&lt;&#214;rjan&gt;"},
+      {"M\xC3\xBCller & Co\n", "M&#252;ller &amp; Co\r\n"},
+      {"\xE2\x82\xAC\xF0\x9F\x8F\x81", "&#8364;&#127937;"},
+      {"\x80\x9F\x81 \"", "&#8364;&#376;&#129; &quot;"},
+      {"\xF4\x8F\xBF\xBF", "&#1114111;"},
   };
   for (const Case& c : cases) {
     PageWriter page;
     page.PutText(c.text);
     EXPECT_EQ(page.page(), c.written) << "text: " << c.text;
   }
+}
+
+// A code page of two bytes a character: 0x81 and the byte after it give
+// U+3000 plus that byte, as a lead and a trail byte of a multibyte code page.
+class PairCodePage : public CodePage {
+ public:
+  void Decode(std::string_view text, std::u32string& characters) const override {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      if (text[k] == '\x81' && k + 1 < text.size()) {
+        characters.push_back(U'\u3000' + static_cast<unsigned char>(text[++k]));
+      } else {
+        characters.push_back(static_cast<unsigned char>(text[k]) < 0x80 ? text[k] : U'\uFFFD');
+      }
+    }
+  }
+};
+
+TEST(PageWriterTest, TextIsDecodedBeforeItIsEscaped) {
+  const PairCodePage pairs;
+  PageWriter page(pairs);
+  page.PutText("a\x81<\x81\\\x81");  // the trail bytes "<" and "\" belong to characters
+  page.PutText(" <b\xC3\xA9>");         // UTF-8 is read as UTF-8 whatever the code page
+  EXPECT_EQ(page.page(), "a&#12348;&#12380;&#65533; &lt;b&#233;&gt;");
 }
 
 TEST(PageWriterTest, NumbersAsPrintfWritesThem) {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 #include "report/report_test_support.h"
 
 namespace pitboard {

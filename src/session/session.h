@@ -25,6 +25,11 @@ struct LapResult {
   // The lap's time; nullopt for a lap without a "Lap=" line or with an
   // unreadable time.
   std::optional<int64_t> ms;
+  // The second value of the "Lap=" line as written, in milliseconds; nullopt when
+  // missing or negative. Its meaning differs between games (RACE 07 writes when
+  // the lap before began, GTR 2 when this lap began): the classification works
+  // out which from the lap times and gives crossingMs.
+  std::optional<int64_t> loggedElapsedMs;
   // When the driver crossed the line at the end of this lap, in milliseconds
   // from the start of the race (the moment lap 1 began); nullopt when neither
   // the lap times nor the log's elapsed times tell. Races only.
@@ -61,7 +66,9 @@ struct DriverResult {
   // --- classification
   int position = 0;                       // 1-based, in classification order
   DriverStatus status = DriverStatus::Finished;
-  std::string reasonText;                 // "Running", "Engine failure", ..., "DNF", "DQ"
+  // "Finished"; for a retirement the text of its Reason= ("Engine failure",
+  // "Gearbox failure", ...), else "DNF"; "DQ".
+  std::string reasonText;
   std::optional<int64_t> bestLapMs;       // the fastest of lapTimes, else loggedBestLapMs
   std::optional<int> bestLapNumber;       // its lap number (1-based); nullopt without lap times
   // Race: race time behind the winner, for a finisher on the winner's lap.
@@ -74,7 +81,9 @@ struct DriverResult {
   int intervalLaps = 0;                   // race: laps behind the car just ahead
   std::optional<int> grid;                // race: starting place, from the qualifying times
   std::optional<int> positionsGained;     // race: grid - position, where there is a grid
-  int lapsLed = 0;                        // race: laps at whose end he was first
+  // Race: laps at whose end he was first; nullopt when the log gives nobody's
+  // crossing times (a race without "Lap=" lines).
+  std::optional<int> lapsLed;
 };
 
 // One session of a file: a file holds one or more, each ending at "[END]".

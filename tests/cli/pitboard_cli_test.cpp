@@ -173,6 +173,50 @@ TEST_F(PitboardCliTest, QualifyingLogThatIsNotUsedIsWarnedAbout) {
   EXPECT_EQ(run.err, "pitboard: " + withoutTimes + ": This file isn't same version.\n");
 }
 
+// RaceLog with `name` in place of Bert's.
+std::string RaceLogWithDriver(const std::string& name) {
+  std::string log = RaceLog(true);
+  return log.replace(log.find("Bert <B>"), std::string("Bert <B>").size(), name);
+}
+
+TEST_F(PitboardCliTest, NamesAreWrittenAsTheCharactersTheyHold) {
+  struct Case {
+    std::string name;
+    std::string codePage;  // empty: the default, Windows-1252
+    std::string written;
+  };
+  const Case cases[] = {
+      {"Bert <B>", "", "\tBert &lt;B&gt;\r\n"},
+      {"\xD6rjan Lindqvist", "", "\t&#214;rjan Lindqvist\r\n"},              // Latin-1
+      {"Hans-Peter M\xC3\xBCller", "", "\tHans-Peter M&#252;ller\r\n"},      // UTF-8, 2 bytes
+      {"\xE6\x9D\xB1 & \xE2\x82\xAC", "", "\t&#26481; &amp; &#8364;\r\n"},  // 3 bytes
+      {"Flag \xF0\x9F\x8F\x81", "", "\tFlag &#127937;\r\n"},                 // 4 bytes
+      // "é" cut by the line's 127-byte piece ("Driver=" and 120 bytes): no longer
+      // UTF-8, so read as Windows-1252.
+      {std::string(119, 'a') + "\xC3\xA9", "", "\t" + std::string(119, 'a') + "&#195;\r\n"},
+      {"\x80\x9F", "", "\t&#8364;&#376;\r\n"},
+      {"\xC0\xAF \xED\xA0\x80", "", "\t&#192;&#175; &#237;&#160;&#8364;\r\n"},  // overlong, surrogate
+      {"\xC0\xED\xED\xE0", "WINDOWS-1251", "\t&#1040;&#1085;&#1085;&#1072;\r\n"},
+      {"\x8A\xED\xF8", "CP1250", "\t&#352;&#237;&#345;\r\n"},
+      // Shift_JIS: the trail byte of the first character is "\", not a character.
+      {"\x83\x5C\x83\x6A <\x81\x5B>", "CP932", "\t&#12477;&#12491; &lt;&#12540;&gt;\r\n"},
+      {"M\xC3\xBCller", "CP932", "\tM&#252;ller\r\n"},
+      {"\x98", "CP1251", "\t&#65533;\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string log = Write("race.txt", RaceLogWithDriver(c.name));
+    std::vector<std::string> arguments = {log, "-o", Path("page.html")};
+    if (!c.codePage.empty()) arguments.insert(arguments.end(), {"--codepage", c.codePage});
+    const Finished run = Pitboard(arguments);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+    const std::string page = folder_.Read("page.html");
+    EXPECT_THAT(page, HasSubstr(c.written)) << c.name;
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](char byte) { return byte >= 0; }))
+        << "a byte from 0x80 up on the page of " << c.name;
+  }
+}
+
 std::string Example(const std::string& name) {
   std::ifstream in(std::filesystem::path(PITBOARD_SOURCE_DIR) / "examples" / name,
                    std::ios::binary);
@@ -222,6 +266,14 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
        "",
        "pitboard: option --output takes one LOG only\n\nUsage:"},
       {{"--frobnicate", "a.txt"}, 2, "", "pitboard: unknown option --frobnicate\n\nUsage:"},
+      {{"--codepage", "NO-SUCH-CODE-PAGE", "a.txt"},
+       2,
+       "",
+       "pitboard: unknown code page NO-SUCH-CODE-PAGE\n\nUsage:"},
+      {{"--codepage=UTF-16", "a.txt"},
+       2,
+       "",
+       "pitboard: code page UTF-16 doesn't read ASCII bytes as ASCII\n\nUsage:"},
       {{"--help"}, 0, "Usage: pitboard [OPTIONS] LOG...\n", ""},
       {{"--version"}, 0, "pitboard 0.62\n", ""},
   };

@@ -1,4 +1,4 @@
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 
 #include <gtest/gtest.h>
 

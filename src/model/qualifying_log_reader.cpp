@@ -1,13 +1,10 @@
-#include "model/qualifying_log.h"
-
-#include <optional>
+#include "model/qualifying_log_reader.h"
 
 #include "model/fields.h"
 #include "model/file_path.h"
 #include "model/line_reader.h"
-#include "model/log_reader.h"
+#include "model/log_format.h"
 #include "timing/compare_times.h"
-#include "timing/read_number.h"
 
 namespace pitboard {
 namespace {
@@ -20,19 +17,10 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// Field 2 at "=", or the empty text when the line has none.
-std::string_view KeyValue(std::string_view line) {
-  return NthField(line, 2, "=").value_or(std::string_view());
-}
-
 constexpr int NO_MATCH = -1;
 
-// The index of the last of the table's records with the line's slot number, or
-// NO_MATCH.
-int MatchSlot(std::string_view line, const SlotTable& table) {
-  FieldSplitter splitter(line);
-  splitter.Next("t");
-  const int32_t slotId = ReadNumber(splitter.Next("]").value_or(std::string_view()));
+// The index of the last of the table's records with `slotId`, or NO_MATCH.
+int MatchSlot(int32_t slotId, const SlotTable& table) {
   int match = NO_MATCH;
   for (int i = 0; i < table.slotCount; ++i) {
     if (table.records[i].slotId == slotId) match = i;
@@ -40,21 +28,23 @@ int MatchSlot(std::string_view line, const SlotTable& table) {
   return match;
 }
 
-class QualifyingLogReading {
+class QualifyingLogReader {
  public:
-  QualifyingLogReading(const SessionHeader& header, SlotTable& table)
+  QualifyingLogReader(const SessionHeader& header, SlotTable& table)
       : header_(header), table_(table) {}
 
   void Take(std::string_view line) {
+    if (state_ == ReaderState::Ended) return;
+    const KeySet keys = FindKeys(line, CLASSIC_KEYS);
     switch (state_) {
       case ReaderState::SeekHeader:
-        if (Contains(line, "[Header]")) state_ = ReaderState::InHeader;
+        if (keys & KEY_HEADER) state_ = ReaderState::InHeader;
         break;
       case ReaderState::InHeader:
-        CheckHeaderLine(line);
+        CheckHeaderLine(line, keys);
         break;
       case ReaderState::InSlots:
-        TakeSlotLine(line);
+        TakeSlotLine(line, keys);
         break;
       case ReaderState::Ended:
         break;
@@ -64,14 +54,14 @@ class QualifyingLogReading {
   QualifyingMismatch mismatch() const { return mismatch_; }
 
  private:
-  void CheckHeaderLine(std::string_view line) {
-    if (Contains(line, "Game=")) {
+  void CheckHeaderLine(std::string_view line, KeySet keys) {
+    if (keys & KEY_GAME) {
       if (!Contains(FieldText(header_.gameName), KeyValue(line))) End(QualifyingMismatch::Game);
-    } else if (Contains(line, "Version=")) {
+    } else if (keys & KEY_VERSION) {
       if (!Contains(FieldText(header_.gameVersion), KeyValue(line))) {
         End(QualifyingMismatch::Version);
       }
-    } else if (Contains(line, "Scene=")) {
+    } else if (keys & KEY_SCENE) {
       if (Contains(FieldText(header_.trackName), SceneTrackName(line))) {
         state_ = ReaderState::InSlots;
       } else {
@@ -80,12 +70,12 @@ class QualifyingLogReading {
     }
   }
 
-  void TakeSlotLine(std::string_view line) {
-    if (Contains(line, "[Slot")) {
-      match_ = MatchSlot(line, table_);
-    } else if (Contains(line, "BestLap=")) {
+  void TakeSlotLine(std::string_view line, KeySet keys) {
+    if (keys & KEY_SLOT) {
+      match_ = MatchSlot(SlotNumber(line), table_);
+    } else if (keys & KEY_BEST_LAP) {
       TakeBestLap(KeyValue(line));
-    } else if (Contains(line, "[END]")) {
+    } else if (keys & KEY_END) {
       state_ = ReaderState::Ended;
     }
   }
@@ -110,10 +100,10 @@ class QualifyingLogReading {
 };
 
 QualifyingReading ReadAll(LineReader& lines, const SessionHeader& header, SlotTable& table) {
-  QualifyingLogReading reading(header, table);
+  QualifyingLogReader reader(header, table);
   std::string_view line;
-  while (lines.Next(line)) reading.Take(line);
-  return QualifyingReading{true, reading.mismatch()};
+  while (lines.Next(line)) reader.Take(line);
+  return QualifyingReading{true, reader.mismatch()};
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/log_format.h"
 #include "model/result_model.h"
 
 namespace pitboard {
-
-enum class ReaderState { SeekHeader, InHeader, InSlots, Ended };
 
 struct ReadResult {
   bool opened = false;
@@ -23,10 +22,6 @@ ReadResult ReadResultLog(const std::wstring& path, ResultModel& model);
 
 // The same reading over the bytes of a log, as the file would hold them.
 ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model);
-
-// The track named by a "Scene=" line: the scene file's name up to its first ".".
-// A scene without any backslash is taken from behind the "=".
-std::string_view SceneTrackName(std::string_view sceneLine);
 
 enum class Acceptance { Accepted, NotResultLog, NoDriverTimes, TooManyDrivers };
 

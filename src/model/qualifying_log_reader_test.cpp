@@ -1,4 +1,4 @@
-#include "model/qualifying_log.h"
+#include "model/qualifying_log_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ const std::string HEADER =
     "TimeString=2007/01/23 12:00:00\r\n"
     "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza_2003.TRK\r\n";
 
-TEST(QualifyingLogTest, BestLapsOfMatchingSlotsBecomeQualifyingTimes) {
+TEST(ReadQualifyingLogTest, BestLapsOfMatchingSlotsBecomeQualifyingTimes) {
   RaceModel race({0, 3, 7, 12});
   const std::string log = "//[[gMa1.000f (c)2004    ]] [[" + std::string(12, '\0') + "]]\r\n" +
                           HEADER +
@@ -62,7 +62,7 @@ TEST(QualifyingLogTest, BestLapsOfMatchingSlotsBecomeQualifyingTimes) {
   EXPECT_EQ(race.QualTime(3), "--");
 }
 
-TEST(QualifyingLogTest, HeaderChecks) {
+TEST(ReadQualifyingLogTest, HeaderChecks) {
   struct Case {
     std::string header;
     QualifyingMismatch mismatch;
@@ -97,7 +97,7 @@ TEST(QualifyingLogTest, HeaderChecks) {
   }
 }
 
-TEST(QualifyingLogTest, BestLapValuesThatAreNoTimeOrRankBehindAreSkipped) {
+TEST(ReadQualifyingLogTest, BestLapValuesThatAreNoTimeOrRankBehindAreSkipped) {
   struct Case {
     std::string line;
     std::string qualTime;
@@ -121,7 +121,7 @@ TEST(QualifyingLogTest, BestLapValuesThatAreNoTimeOrRankBehindAreSkipped) {
   }
 }
 
-TEST(QualifyingLogTest, MissingFileIsNotOpenedAndChangesNothing) {
+TEST(ReadQualifyingLogTest, MissingFileIsNotOpenedAndChangesNothing) {
   RaceModel race({0});
   const QualifyingReading reading =
       ReadQualifyingLog(L"/nonexistent/qualifying.txt", race.header, race.table);
@@ -129,7 +129,7 @@ TEST(QualifyingLogTest, MissingFileIsNotOpenedAndChangesNothing) {
   EXPECT_EQ(race.QualTime(0), "--");
 }
 
-TEST(QualifyingLogTest, ImportIsOfferedOnlyToGtrLogsWithoutQualifyingTimes) {
+TEST(ReadQualifyingLogTest, ImportIsOfferedOnlyToGtrLogsWithoutQualifyingTimes) {
   struct Case {
     std::string gameName;
     bool qualTimeSeen;

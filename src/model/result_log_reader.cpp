@@ -1,86 +1,17 @@
-#include "model/log_reader.h"
+#include "model/result_log_reader.h"
 
 #include <limits>
-#include <optional>
 
 #include "model/fields.h"
 #include "model/file_path.h"
 #include "model/line_reader.h"
+#include "model/log_format.h"
 #include "timing/compare_times.h"
 
 namespace pitboard {
 namespace {
 
 constexpr int NO_RECORD = -1;
-
-// The keys of a log line, one bit each.
-enum Key : uint32_t {
-  HEADER = 1u << 0,
-  GAME = 1u << 1,
-  VERSION = 1u << 2,
-  TIME_STRING = 1u << 3,
-  SCENE = 1u << 4,
-  SLOT = 1u << 5,
-  DRIVER = 1u << 6,
-  VEHICLE = 1u << 7,
-  QUAL_TIME = 1u << 8,
-  LAPS = 1u << 9,
-  BEST_LAP = 1u << 10,
-  LAP = 1u << 11,
-  RACE_TIME = 1u << 12,
-  REASON = 1u << 13,
-  END = 1u << 14,
-};
-
-struct KeyText {
-  Key key;
-  std::string_view text;
-};
-
-constexpr KeyText KEYS_ENDING_IN_EQUALS[] = {
-    {GAME, "Game="},
-    {VERSION, "Version="},
-    {TIME_STRING, "TimeString="},
-    {SCENE, "Scene="},
-    {DRIVER, "Driver="},
-    {VEHICLE, "Vehicle="},
-    {QUAL_TIME, "QualTime="},
-    {LAPS, "Laps="},
-    {BEST_LAP, "BestLap="},
-    {LAP, "Lap="},
-    {RACE_TIME, "RaceTime="},
-    {REASON, "Reason="},
-};
-constexpr KeyText KEYS_STARTING_WITH_BRACKET[] = {
-    {HEADER, "[Header]"}, {SLOT, "[Slot"}, {END, "[END]"}};
-
-// Every key that `line` contains anywhere: a key ending in "=" stands just
-// before one of the line's "=", one starting with "[" just behind one of its "[".
-uint32_t FindKeys(std::string_view line) {
-  uint32_t found = 0;
-  for (std::size_t i = line.find('='); i != std::string_view::npos; i = line.find('=', i + 1)) {
-    for (const KeyText& k : KEYS_ENDING_IN_EQUALS) {
-      const std::size_t length = k.text.size();
-      if (i + 1 < length || line[i - 1] != k.text[length - 2]) continue;
-      if (line.substr(i + 1 - length, length) == k.text) found |= k.key;
-    }
-  }
-  for (std::size_t i = line.find('['); i != std::string_view::npos; i = line.find('[', i + 1)) {
-    for (const KeyText& k : KEYS_STARTING_WITH_BRACKET) {
-      if (line.substr(i, k.text.size()) == k.text) found |= k.key;
-    }
-  }
-  return found;
-}
-
-// A value that is missing altogether reads as the empty text, or as 0.
-std::string_view TextOr(const std::optional<std::string_view>& field) {
-  return field ? *field : std::string_view();
-}
-
-int32_t NumberOr(const std::optional<std::string_view>& field) {
-  return field ? ReadNumber(*field) : 0;
-}
 
 class ResultLogReader {
  public:
@@ -103,10 +34,10 @@ class ResultLogReader {
 
   void HandleLine(std::string_view line) {
     if (result_.state == ReaderState::Ended) return;
-    const uint32_t keys = FindKeys(line);
+    const KeySet keys = FindKeys(line, CLASSIC_KEYS);
     switch (result_.state) {
       case ReaderState::SeekHeader:
-        if (keys & HEADER) {
+        if (keys & KEY_HEADER) {
           EmptyHeader(Header());
           result_.state = ReaderState::InHeader;
         }
@@ -122,57 +53,55 @@ class ResultLogReader {
     }
   }
 
-  void HandleHeaderLine(std::string_view line, uint32_t keys) {
-    if (keys & GAME) {
-      StoreText(Header().gameName, TextOr(NthField(line, 2, "=")));
-    } else if (keys & VERSION) {
-      StoreText(Header().gameVersion, TextOr(NthField(line, 2, "=")));
-    } else if (keys & TIME_STRING) {
-      const std::string_view value = TextOr(NthField(line, 2, "="));
+  void HandleHeaderLine(std::string_view line, KeySet keys) {
+    if (keys & KEY_GAME) {
+      StoreText(Header().gameName, KeyValue(line));
+    } else if (keys & KEY_VERSION) {
+      StoreText(Header().gameVersion, KeyValue(line));
+    } else if (keys & KEY_TIME_STRING) {
+      const std::string_view value = KeyValue(line);
       StoreText(Header().sessionDate, TextOr(NthField(value, 1, " ")));
-    } else if (keys & SCENE) {
+    } else if (keys & KEY_SCENE) {
       StoreText(Header().trackName, SceneTrackName(line));
       Table().slotCount = 0;
       result_.state = ReaderState::InSlots;
     }
   }
 
-  void HandleSlotLine(std::string_view line, uint32_t keys) {
-    if (keys & SLOT) {
+  void HandleSlotLine(std::string_view line, KeySet keys) {
+    if (keys & KEY_SLOT) {
       StartDriverSection(line);
       return;
     }
     if (skipSection_) {
-      if (keys & END) result_.state = ReaderState::Ended;
+      if (keys & KEY_END) result_.state = ReaderState::Ended;
       return;
     }
     SlotRecord* record = Current();
-    if (keys & DRIVER) {
-      if (record) StoreText(record->driverName, TextOr(NthField(line, 2, "=")));
-    } else if (keys & VEHICLE) {
-      if (record) StoreText(record->vehicleName, TextOr(NthField(line, 2, "=")));
-    } else if (keys & QUAL_TIME) {
-      if (record) StoreText(record->qualTime, TextOr(NthField(line, 2, "=")));
+    if (keys & KEY_DRIVER) {
+      if (record) StoreText(record->driverName, KeyValue(line));
+    } else if (keys & KEY_VEHICLE) {
+      if (record) StoreText(record->vehicleName, KeyValue(line));
+    } else if (keys & KEY_QUAL_TIME) {
+      if (record) StoreText(record->qualTime, KeyValue(line));
       result_.qualTimeSeen = true;
-    } else if (keys & LAPS) {
+    } else if (keys & KEY_LAPS) {
       HandleLaps(line, record);
-    } else if (keys & BEST_LAP) {
+    } else if (keys & KEY_BEST_LAP) {
       // A best lap of the log's own; the reader keeps its own from the laps.
-    } else if (keys & LAP) {
+    } else if (keys & KEY_LAP) {
       if (record) HandleLap(line, *record);
-    } else if (keys & RACE_TIME) {
-      if (record) StoreText(record->raceTime, TextOr(NthField(line, 2, "=")));
-    } else if (keys & REASON) {
+    } else if (keys & KEY_RACE_TIME) {
+      if (record) StoreText(record->raceTime, KeyValue(line));
+    } else if (keys & KEY_REASON) {
       if (record) record->reasonCode = NumberOr(NthField(line, 1, "Reason="));
-    } else if (keys & END) {
+    } else if (keys & KEY_END) {
       result_.state = ReaderState::Ended;
     }
   }
 
   void StartDriverSection(std::string_view line) {
-    FieldSplitter splitter(line);
-    splitter.Next("t");
-    const int32_t slotId = NumberOr(splitter.Next("]"));
+    const int32_t slotId = SlotNumber(line);
     skipSection_ = false;
 
     SlotTable& table = Table();
@@ -244,12 +173,6 @@ ReadResult ReadResultLog(const std::wstring& path, ResultModel& model) {
 ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model) {
   LineReader lines(bytes);
   return ResultLogReader(model).Read(lines);
-}
-
-std::string_view SceneTrackName(std::string_view sceneLine) {
-  const LastField last = FindLastField(sceneLine, "\\");
-  const std::string_view scene = last.count >= 2 ? last.text : TextOr(NthField(sceneLine, 2, "="));
-  return TextOr(NthField(scene, 1, "."));
 }
 
 Acceptance CheckAcceptance(const ReadResult& result, const SlotTable& table) {

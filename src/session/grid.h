@@ -1,0 +1,19 @@
+#pragma once
+
+#include "session/session.h"
+
+namespace pitboard {
+
+// Gives the drivers of a classified race their grid places from their own
+// qualifying times (QualTime=): the fastest starts first, equal times in the
+// log's order; a driver without a time gets none. Sets positionsGained.
+// Returns false, changing nothing, when nobody in the race has a qualifying time.
+bool SetGridFromQualTimes(Session& race);
+
+// Gives the drivers of a classified race their grid places from a classified
+// qualifying session: each race driver found there (by player account when both
+// have one, else by name) starts in the order of his qualifying place; the
+// others get none. Sets positionsGained.
+void SetGridFromQualifying(Session& race, const Session& qualifying);
+
+}  // namespace pitboard

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "session/session.h"
+
+namespace pitboard {
+
+// What the elapsed column of "Lap=(index, elapsed, time)" holds in a session.
+enum class ElapsedColumn {
+  LapStart,          // when this lap began (GTR 2): elapsed + time = the next lap's elapsed
+  PreviousLapStart,  // when the lap before began (RACE 07): it runs one lap behind
+  Untrusted,         // neither fits the lap times, or both do: only lap times count
+};
+
+// Which reading the lap times of `drivers` bear out: the one under which more
+// pairs of consecutive laps chain up (one lap's start plus its time is the next
+// one's start, within a few milliseconds); Untrusted when they chain up equally.
+ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers);
+
+// Gives every lap of `drivers` its crossingMs: from the start of the race (the
+// earliest start of a first lap the column gives, else the time lap 1 began)
+// plus the lap times. Where a lap has no time, the column tells when it ended.
+void SetLapCrossings(std::vector<DriverResult>& drivers);
+
+// Gives every lap with a crossing time its position: the order in which the
+// drivers crossed the line for that lap (at equal times, the order of
+// `drivers`), and each driver the laps he led. Leaves lapsLed nullopt for all
+// when no lap has a crossing time.
+void SetLapPositions(std::vector<DriverResult>& drivers);
+
+}  // namespace pitboard

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace pitboard {
+
+// Values of the session reader, read whole: blanks (spaces, tabs, CR, LF) around
+// a value are ignored, anything else that doesn't belong makes it unreadable
+// (nullopt). None of them reads a sign: times, counts and distances in a log are
+// never negative, and a negative one is what a game writes for "unknown".
+
+// A time of day-free clock shape: "s.fff", "m:ss.fff" or "h:mm:ss.fff", in whole
+// milliseconds (further decimals are cut). The fraction may have any number of
+// digits, or none.
+std::optional<int64_t> ReadTimeMs(std::string_view text);
+
+// Seconds with decimals, "88.546", in whole milliseconds.
+std::optional<int64_t> ReadSecondsMs(std::string_view text);
+
+// A whole number of at most nine digits.
+std::optional<int> ReadCount(std::string_view text);
+
+// A decimal number, "5534.2847".
+std::optional<double> ReadDecimal(std::string_view text);
+
+// `text` without the blanks at either end.
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace pitboard

@@ -1,0 +1,287 @@
+#include "session/session_reader.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "model/file_path.h"
+#include "model/line_reader.h"
+#include "model/log_format.h"
+#include "session/classification.h"
+#include "session/iso_date.h"
+#include "session/log_values.h"
+#include "session/session_kind.h"
+
+namespace pitboard {
+namespace {
+
+// The keys the session reader reads beyond the classic ones.
+enum SessionKey : KeySet {
+  KEY_STEAM_USER = KeySet{1} << (FIRST_FREE_KEY_BIT + 0),
+  KEY_LOBBY_USERNAME = KeySet{1} << (FIRST_FREE_KEY_BIT + 1),
+  KEY_VEHICLE_NUMBER = KeySet{1} << (FIRST_FREE_KEY_BIT + 2),
+  KEY_TEAM = KeySet{1} << (FIRST_FREE_KEY_BIT + 3),
+  KEY_LAP_DISTANCE = KeySet{1} << (FIRST_FREE_KEY_BIT + 4),
+  KEY_PENALTY = KeySet{1} << (FIRST_FREE_KEY_BIT + 5),
+  KEY_TOTAL_FINES = KeySet{1} << (FIRST_FREE_KEY_BIT + 6),
+  KEY_TRACK_LENGTH = KeySet{1} << (FIRST_FREE_KEY_BIT + 7),
+  KEY_RACE_MODE = KeySet{1} << (FIRST_FREE_KEY_BIT + 8),
+};
+
+constexpr KeyText SESSION_KEYS_ENDING_IN_EQUALS[] = {
+    {KEY_GAME, "Game="},
+    {KEY_VERSION, "Version="},
+    {KEY_TIME_STRING, "TimeString="},
+    {KEY_SCENE, "Scene="},
+    {KEY_TRACK_LENGTH, "Track Length="},
+    {KEY_RACE_MODE, "RaceMode="},
+    {KEY_DRIVER, "Driver="},
+    {KEY_STEAM_USER, "SteamUser="},
+    {KEY_LOBBY_USERNAME, "Lobby Username="},
+    {KEY_VEHICLE, "Vehicle="},
+    {KEY_VEHICLE_NUMBER, "VehicleNumber="},
+    {KEY_TEAM, "Team="},
+    {KEY_QUAL_TIME, "QualTime="},
+    {KEY_LAPS, "Laps="},
+    {KEY_BEST_LAP, "BestLap="},
+    {KEY_LAP, "Lap="},
+    {KEY_LAP_DISTANCE, "LapDistanceTravelled="},
+    {KEY_RACE_TIME, "RaceTime="},
+    {KEY_REASON, "Reason="},
+    {KEY_PENALTY, "Penalty="},
+    {KEY_TOTAL_FINES, "Total Fines="},
+};
+constexpr KeyText SESSION_KEYS_STARTING_WITH_BRACKET[] = {
+    {KEY_HEADER, "[Header]"}, {KEY_SLOT, "[Slot"}, {KEY_END, "[END]"}};
+constexpr KeyTable SESSION_KEYS = {SESSION_KEYS_ENDING_IN_EQUALS,
+                                   SESSION_KEYS_STARTING_WITH_BRACKET};
+
+// A log's header, as far as read; every session of the file shares it.
+struct FileHeader {
+  std::optional<std::string> game;
+  std::optional<std::string> version;
+  std::optional<std::string> dateText;
+  std::optional<std::string> isoDate;
+  std::optional<std::string> track;
+  std::optional<double> trackLength;
+  std::optional<int> raceMode;
+};
+
+// One line of the log: its key, found only in the part before its first "=" (so
+// a name that holds "Lap=" is no lap line), and its value behind that "=".
+struct KeyLine {
+  KeySet keys = 0;
+  std::string_view value;
+};
+
+KeyLine SplitKeyLine(std::string_view line) {
+  const std::string_view trimmed = TrimBlanks(line);
+  if (!trimmed.empty() && trimmed.front() == '[') return {FindKeys(trimmed, SESSION_KEYS), {}};
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  return {FindKeys(line.substr(0, equals + 1), SESSION_KEYS), line.substr(equals + 1)};
+}
+
+class SessionLogReader {
+ public:
+  SessionLogReader(std::string_view file, const CodePage& fallback)
+      : file_(file), fallback_(fallback) {}
+
+  // Bytes of the log read so far; each may add a lap.
+  void CountBytes(std::size_t bytes) { lapBudget_ += bytes + 1; }
+
+  void HandleLine(std::string_view line) {
+    const KeyLine keyLine = SplitKeyLine(line);
+    const KeySet keys = keyLine.keys;
+    if (keys & KEY_SLOT) {
+      StartSlot(line);
+    } else if (keys & KEY_END) {
+      EndSession();
+    } else if (keys & KEY_HEADER) {
+      EndSession();
+      header_ = FileHeader{};
+    } else if (!TrimBlanks(line).empty() && TrimBlanks(line).front() == '[') {
+      // Another section ("[Race]", a chat...): its lines belong to no driver.
+      driver_ = nullptr;
+    } else if (driver_) {
+      HandleDriverLine(keys, keyLine.value);
+    } else {
+      HandleHeaderLine(keys, keyLine.value, line);
+    }
+  }
+
+  SessionLog Finish() {
+    EndSession();
+    SessionLog log;
+    log.status = sessions_.empty() ? SessionLogStatus::NoDriver : SessionLogStatus::Read;
+    log.sessions = std::move(sessions_);
+    return log;
+  }
+
+ private:
+  std::string Text(std::string_view value) const {
+    return LogTextToUtf8(TrimBlanks(value), fallback_);
+  }
+
+  void HandleHeaderLine(KeySet keys, std::string_view value, std::string_view line) {
+    if (keys & KEY_GAME) {
+      header_.game = Text(value);
+    } else if (keys & KEY_VERSION) {
+      header_.version = Text(value);
+    } else if (keys & KEY_TIME_STRING) {
+      header_.dateText = Text(value);
+      header_.isoDate = IsoDateTime(value);
+    } else if (keys & KEY_SCENE) {
+      header_.track = Text(SceneTrackName(line));
+    } else if (keys & KEY_TRACK_LENGTH) {
+      header_.trackLength = ReadDecimal(value);
+    } else if (keys & KEY_RACE_MODE) {
+      header_.raceMode = ReadCount(value);
+    }
+  }
+
+  void HandleDriverLine(KeySet keys, std::string_view value) {
+    DriverResult& driver = *driver_;
+    if (keys & KEY_DRIVER) {
+      driver.name = Text(value);
+    } else if (keys & (KEY_STEAM_USER | KEY_LOBBY_USERNAME)) {
+      if (!TrimBlanks(value).empty()) driver.player = Text(value);
+    } else if (keys & KEY_VEHICLE) {
+      driver.vehicle = Text(value);
+    } else if (keys & KEY_VEHICLE_NUMBER) {
+      driver.vehicleNumber = Text(value);
+    } else if (keys & KEY_TEAM) {
+      driver.team = Text(value);
+    } else if (keys & KEY_QUAL_TIME) {
+      driver.qualTimeMs = ReadTimeMs(value);
+    } else if (keys & KEY_LAPS) {
+      driver.laps = ReadCount(value).value_or(0);
+    } else if (keys & KEY_BEST_LAP) {
+      driver.loggedBestLapMs = ReadTimeMs(value);
+    } else if (keys & KEY_LAP) {
+      HandleLap(value, driver);
+    } else if (keys & KEY_LAP_DISTANCE) {
+      driver.lapDistance = ReadDecimal(value);
+    } else if (keys & KEY_RACE_TIME) {
+      driver.raceTimeText = Text(value);
+      driver.raceTimeMs = ReadTimeMs(value);
+    } else if (keys & KEY_REASON) {
+      driver.reason = ReadCount(value);
+    } else if (keys & KEY_PENALTY) {
+      driver.penalty = ReadCount(value);
+    } else if (keys & KEY_TOTAL_FINES) {
+      driver.fines = Text(value);
+    }
+  }
+
+  // "(index, elapsed, time)". The laps of a file, those without a line before
+  // the highest one included, are at most as many as the bytes read so far: a
+  // lap index past that would only cost memory, and is no lap of this log.
+  void HandleLap(std::string_view value, DriverResult& driver) {
+    value = TrimBlanks(value);
+    if (!value.empty() && value.front() == '(') value.remove_prefix(1);
+    if (!value.empty() && value.back() == ')') value.remove_suffix(1);
+    const std::size_t first = value.find(',');
+    const std::size_t second = value.find(',', first == std::string_view::npos ? first : first + 1);
+    if (second == std::string_view::npos) return;
+    const std::optional<int> index = ReadCount(value.substr(0, first));
+    if (!index) return;
+    const std::size_t needed = static_cast<std::size_t>(*index) + 1;
+    if (driver.lapTimes.size() < needed) {
+      const std::size_t added = needed - driver.lapTimes.size();
+      if (added > lapBudget_) return;
+      lapBudget_ -= added;
+      driver.lapTimes.resize(needed);
+    }
+    LapResult& lap = driver.lapTimes[*index];
+    lap.loggedElapsedMs = ReadSecondsMs(value.substr(first + 1, second - first - 1));
+    lap.ms = ReadTimeMs(value.substr(second + 1));
+  }
+
+  // "[SlotNNN]": a new driver of the current session, or the later section of
+  // one already in it, which takes the earlier one's place.
+  void StartSlot(std::string_view line) {
+    if (!open_) {
+      open_ = true;
+      current_ = Session{};
+      slots_.clear();
+    }
+    const int slot = SlotNumber(line);
+    const auto [found, added] = slots_.emplace(slot, current_.results.size());
+    if (added) current_.results.emplace_back();
+    driver_ = &current_.results[found->second];
+    *driver_ = DriverResult{};
+    driver_->slot = slot;
+  }
+
+  void EndSession() {
+    driver_ = nullptr;
+    if (!open_) return;
+    open_ = false;
+    if (current_.results.empty()) return;
+    FinishSession(current_);
+    sessions_.push_back(std::move(current_));
+  }
+
+  void FinishSession(Session& session) const {
+    session.file = std::string(file_);
+    session.indexInFile = static_cast<int>(sessions_.size()) + 1;
+    session.game = header_.game;
+    session.version = header_.version;
+    session.dateText = header_.dateText;
+    session.isoDate = header_.isoDate;
+    session.track = header_.track;
+    session.trackLength = header_.trackLength;
+    session.raceMode = header_.raceMode;
+    const std::optional<SessionKind> named = KindFromFileName(file_);
+    session.kindFromFileName = named.has_value();
+    session.kind = named ? *named : KindFromContent(session);
+    ClassifySession(session);
+  }
+
+  std::string_view file_;
+  std::size_t lapBudget_ = 0;  // laps the file may still add
+  const CodePage& fallback_;
+  FileHeader header_;
+  std::vector<Session> sessions_;
+  Session current_;
+  bool open_ = false;
+  // Where each slot of the current session stands in its results.
+  std::unordered_map<int, std::size_t> slots_;
+  DriverResult* driver_ = nullptr;
+};
+
+// Hands every line of the log to `reader`, without its line end; a NUL byte
+// ends its line's text, as in the classic reading.
+SessionLog ReadLines(LineReader& lines, SessionLogReader& reader) {
+  std::string_view line;
+  while (lines.NextLine(line)) {
+    reader.CountBytes(line.size());
+    const std::size_t nul = line.find('\0');
+    if (nul != std::string_view::npos) line = line.substr(0, nul);
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    reader.HandleLine(line);
+  }
+  return reader.Finish();
+}
+
+}  // namespace
+
+SessionLog ReadSessionLogBytes(std::string_view bytes, std::string_view file,
+                               const CodePage& fallback) {
+  LineReader lines(bytes);
+  SessionLogReader reader(file, fallback);
+  return ReadLines(lines, reader);
+}
+
+SessionLog ReadSessionLog(const std::wstring& path, const CodePage& fallback) {
+  const FilePtr file = OpenFile(path, FileMode::ReadBytes);
+  if (!file) return SessionLog{};
+  LineReader lines(file.get());
+  const std::string name = WideToUtf8(path);
+  SessionLogReader reader(name, fallback);
+  SessionLog log = ReadLines(lines, reader);
+  if (std::ferror(file.get())) return SessionLog{};
+  return log;
+}
+
+}  // namespace pitboard

@@ -1,0 +1,194 @@
+#include "site/json_document.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pitboard {
+namespace {
+
+// Keeps the fields in the order docs/json.md gives them.
+using json = nlohmann::ordered_json;
+
+constexpr std::size_t LAP_FIELDS = 4;
+
+// Every field name of docs/json.md is written in this file once.
+
+template <typename T>
+json OrNull(const std::optional<T>& value) {
+  return value ? json(*value) : json(nullptr);
+}
+
+const char* KindName(SessionKind kind) {
+  switch (kind) {
+    case SessionKind::Race:
+      return "race";
+    case SessionKind::Qualifying:
+      return "qualifying";
+    case SessionKind::Practice:
+      return "practice";
+    case SessionKind::Warmup:
+      return "warmup";
+  }
+  return "race";
+}
+
+const char* StatusName(DriverStatus status) {
+  switch (status) {
+    case DriverStatus::Finished:
+      return "finished";
+    case DriverStatus::Dnf:
+      return "dnf";
+    case DriverStatus::Dq:
+      return "dq";
+  }
+  return "dnf";
+}
+
+// The ISO date where it reads, else the date as written.
+json DateOf(const std::optional<std::string>& isoDate, const std::optional<std::string>& text) {
+  return isoDate ? json(*isoDate) : OrNull(text);
+}
+
+json LapJson(const LapResult& lap, std::size_t index) {
+  json object(json::value_t::object);
+  json::object_t& fields = object.get_ref<json::object_t&>();
+  fields.reserve(LAP_FIELDS);
+  fields.emplace("lap", index + 1);
+  fields.emplace("ms", OrNull(lap.ms));
+  fields.emplace("position", OrNull(lap.position));
+  fields.emplace("crossingMs", OrNull(lap.crossingMs));
+  return object;
+}
+
+// The fields of a driver, his lap times last.
+json ResultJson(const DriverResult& driver) {
+  json laps = json::array();
+  laps.get_ref<json::array_t&>().reserve(driver.lapTimes.size());
+  for (std::size_t i = 0; i < driver.lapTimes.size(); ++i) {
+    laps.push_back(LapJson(driver.lapTimes[i], i));
+  }
+  return {
+      {"position", driver.position},
+      {"slot", driver.slot},
+      {"name", driver.name},
+      {"player", OrNull(driver.player)},
+      {"vehicle", OrNull(driver.vehicle)},
+      {"vehicleNumber", OrNull(driver.vehicleNumber)},
+      {"team", OrNull(driver.team)},
+      {"status", StatusName(driver.status)},
+      {"reason", OrNull(driver.reason)},
+      {"reasonText", driver.reasonText},
+      {"laps", driver.laps},
+      {"raceTimeMs", OrNull(driver.raceTimeMs)},
+      {"gapMs", OrNull(driver.gapMs)},
+      {"gapLaps", driver.gapLaps},
+      {"intervalMs", OrNull(driver.intervalMs)},
+      {"intervalLaps", driver.intervalLaps},
+      {"bestLapMs", OrNull(driver.bestLapMs)},
+      {"bestLapNumber", OrNull(driver.bestLapNumber)},
+      {"qualTimeMs", OrNull(driver.qualTimeMs)},
+      {"grid", OrNull(driver.grid)},
+      {"positionsGained", OrNull(driver.positionsGained)},
+      {"lapsLed", OrNull(driver.lapsLed)},
+      {"lapDistance", OrNull(driver.lapDistance)},
+      {"penalty", OrNull(driver.penalty)},
+      {"fines", OrNull(driver.fines)},
+      {"lapTimes", std::move(laps)},
+  };
+}
+
+// The fields of a session but its results.
+json SessionHead(const Session& session) {
+  return {
+      {"kind", KindName(session.kind)},
+      {"number", session.number},
+      {"file", session.file},
+      {"sessionInFile", session.indexInFile},
+      {"game", OrNull(session.game)},
+      {"version", OrNull(session.version)},
+      {"date", DateOf(session.isoDate, session.dateText)},
+      {"track", OrNull(session.track)},
+      {"trackLength", OrNull(session.trackLength)},
+      {"raceMode", OrNull(session.raceMode)},
+  };
+}
+
+// The fields of an event but its sessions.
+json EventHead(const Event& event) {
+  return {
+      {"game", OrNull(event.game)},
+      {"track", OrNull(event.track)},
+      {"date", DateOf(event.isoDate, event.dateText)},
+  };
+}
+
+// Writes the document a piece at a time, each piece serialised by the library:
+// one driver's result at most is held as a tree, so memory stays small however
+// long the logs. Each result goes on a line of its own.
+class JsonStream {
+ public:
+  explicit JsonStream(PageWriter& out) : out_(out) {}
+
+  void Write(const std::vector<Event>& events) {
+    out_.PutBytes("{");
+    OpenList("events");
+    for (std::size_t e = 0; e < events.size(); ++e) {
+      PutSeparator(e);
+      PutHead(EventHead(events[e]));
+      OpenList("sessions");
+      const std::vector<Session>& sessions = events[e].sessions;
+      for (std::size_t s = 0; s < sessions.size(); ++s) {
+        PutSeparator(s);
+        PutHead(SessionHead(sessions[s]));
+        OpenList("results");
+        const std::vector<DriverResult>& results = sessions[s].results;
+        for (std::size_t r = 0; r < results.size(); ++r) {
+          PutSeparator(r);
+          Put(ResultJson(results[r]));
+        }
+        CloseList();
+        out_.PutBytes("}");
+      }
+      CloseList();
+      out_.PutBytes("}");
+    }
+    CloseList();
+    out_.PutBytes("}\n");
+  }
+
+ private:
+  void Put(const json& value) {
+    out_.PutBytes(value.dump(-1, ' ', false, json::error_handler_t::replace));
+  }
+  // An object left open for the list that follows its fields.
+  void PutHead(const json& fields) {
+    std::string text = fields.dump(-1, ' ', false, json::error_handler_t::replace);
+    text.back() = ',';
+    out_.PutBytes(text);
+  }
+  void OpenList(const char* name) {
+    Put(json(name));
+    out_.PutBytes(":[\n");
+  }
+  void CloseList() { out_.PutBytes("\n]"); }
+  void PutSeparator(std::size_t index) {
+    if (index > 0) out_.PutBytes(",\n");
+  }
+
+  PageWriter& out_;
+};
+
+}  // namespace
+
+std::string EventsJson(const std::vector<Event>& events) {
+  PageWriter page;
+  JsonStream(page).Write(events);
+  return std::string(page.page());
+}
+
+bool WriteEventsJson(const std::vector<Event>& events, PageSink& sink) {
+  PageWriter page(sink);
+  JsonStream(page).Write(events);
+  return page.Flush();
+}
+
+}  // namespace pitboard
