@@ -2,15 +2,27 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pitboard {
 
+// The first argument "json" asks for the JSON document; any other first
+// argument is the classic conversion's, unchanged. A log named "json" is
+// converted when given another way: "./json", or "-- json".
+inline constexpr std::wstring_view JSON_COMMAND = L"json";
+
+enum class Command {
+  ConvertPages,  // pitboard [OPTIONS] LOG...
+  WriteJson,     // pitboard json [OPTIONS] LOG...
+};
+
 // What the pitboard command line was asked to do.
 struct CommandLine {
+  Command command = Command::ConvertPages;
   std::vector<std::wstring> logs;
   std::optional<std::wstring> output;         // -o, --output; "-" for standard output
-  std::optional<std::wstring> qualifyingLog;  // -q, --qualifying
+  std::optional<std::wstring> qualifyingLog;  // -q, --qualifying; pages only
   std::optional<std::wstring> codePage;       // --codepage
   bool help = false;
   bool version = false;
@@ -21,5 +33,6 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::wstring>& arguments);
 
 extern const char* const USAGE;
+extern const char* const JSON_USAGE;
 
 }  // namespace pitboard
