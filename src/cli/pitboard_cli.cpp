@@ -6,6 +6,7 @@
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
 #include "cli/json_command.h"
+#include "cli/site_command.h"
 #include "framework/code_page.h"
 #include "model/file_path.h"
 
@@ -45,12 +46,11 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
     line.error = opened.problem;
   }
   if (!line.error.empty()) {
-    err << "pitboard: " << WideToUtf8(line.error) << "\n\n"
-        << (line.command == Command::WriteJson ? JSON_USAGE : USAGE);
+    err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << UsageOf(line.command);
     return EXIT_USAGE;
   }
   if (line.help) {
-    out << (line.command == Command::WriteJson ? JSON_USAGE : USAGE);
+    out << UsageOf(line.command);
     return EXIT_CONVERTED;
   }
   if (line.version) {
@@ -60,6 +60,7 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
 
   const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
   if (line.command == Command::WriteJson) return RunJsonCommand(line, fallback, out, err);
+  if (line.command == Command::BuildSite) return RunSiteCommand(line, fallback, out, err);
 
   // One model for the whole run, refilled by each conversion.
   const auto model = std::make_unique<ResultModel>();
