@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "report/page_file.h"
 #include "site/html_writer.h"
 #include "site/index_page.h"
