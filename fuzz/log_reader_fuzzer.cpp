@@ -1,8 +1,9 @@
 // The result log reader over any bytes: the reading and the acceptance rule.
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "framework/files.h"
 #include "fuzz/fuzz_support.h"
 #include "model/line_reader.h"
 #include "model/result_log_reader.h"
@@ -23,15 +24,26 @@ std::string Pieces(LineReader& lines) {
   return pieces;
 }
 
-// A file read in chunks must give the same pieces as the bytes in memory.
+// The whole lines of `lines`, joined: every byte read, NUL bytes kept.
+std::string Lines(LineReader& lines) {
+  std::string joined;
+  std::string_view line;
+  while (lines.NextLine(line)) joined.append(line);
+  return joined;
+}
+
+// A file read in chunks must give the same pieces and lines as the bytes in
+// memory.
 void CheckFileReadsAsBytes(std::string_view bytes) {
   if (bytes.empty()) return;
-  std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-  FUZZ_CHECK(file != nullptr);
-  LineReader fromFile(file);
+  const std::unique_ptr<ReadableFile> file = ReadableBytes(bytes);
+  LineReader fromFile(*file);
   LineReader fromBytes(bytes);
   FUZZ_CHECK(Pieces(fromFile) == Pieces(fromBytes));
-  std::fclose(file);
+  const std::unique_ptr<ReadableFile> again = ReadableBytes(bytes);
+  LineReader linesFromFile(*again);
+  LineReader linesFromBytes(bytes);
+  FUZZ_CHECK(Lines(linesFromFile) == Lines(linesFromBytes));
 }
 
 // The input once more behind a run of filler that ends 1 to 254 bytes before the

@@ -5,7 +5,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "model/result_log_reader.h"
-#include "report/page_file.h"
+#include "report/export_name.h"
 
 namespace pitboard::fuzz {
 namespace {

@@ -30,18 +30,21 @@ std::string Slot(int slot, const std::string& name, const std::string& lines) {
 }
 
 TEST(ClassificationTest, RaceOrderLapsThenTimeThenWhenTheyStoppedDqLast) {
-  const Session race = ReadSession(
-      Slot(0, "dq", "Laps=5\nRaceTime=DQ\n") +
-      Slot(1, "stopped early", "Laps=3\nLap=(0,-1,1:00.000)\nLap=(1,60,1:00.000)\n"
-                               "Lap=(2,120,1:00.000)\nRaceTime=DNF\nReason=2\n") +
-      Slot(2, "stopped later", "Laps=3\nLap=(0,-1,1:00.500)\nLap=(1,60.5,1:00.000)\n"
-                               "Lap=(2,120.5,1:00.000)\nRaceTime=DNF\nReason=9\n") +
-      Slot(3, "lapped", "Laps=4\nRaceTime=0:04:30.000\n") +
-      Slot(4, "second", "Laps=5\nRaceTime=0:05:02.000\n") +
-      Slot(5, "winner", "Laps=5\nRaceTime=0:05:00.000\n") +
-      Slot(6, "negative", "Laps=3\nRaceTime=-2147483648:-2147483648:-3.000\n"
-                          "LapDistanceTravelled=10.0\n") +
-      Slot(7, "went further", "Laps=3\nRaceTime=DNF\nLapDistanceTravelled=900.5\n"));
+  const Session race =
+      ReadSession(Slot(0, "dq", "Laps=5\nRaceTime=DQ\n") +
+                  Slot(1, "stopped early",
+                       "Laps=3\nLap=(0,-1,1:00.000)\nLap=(1,60,1:00.000)\n"
+                       "Lap=(2,120,1:00.000)\nRaceTime=DNF\nReason=2\n") +
+                  Slot(2, "stopped later",
+                       "Laps=3\nLap=(0,-1,1:00.500)\nLap=(1,60.5,1:00.000)\n"
+                       "Lap=(2,120.5,1:00.000)\nRaceTime=DNF\nReason=9\n") +
+                  Slot(3, "lapped", "Laps=4\nRaceTime=0:04:30.000\n") +
+                  Slot(4, "second", "Laps=5\nRaceTime=0:05:02.000\n") +
+                  Slot(5, "winner", "Laps=5\nRaceTime=0:05:00.000\n") +
+                  Slot(6, "negative",
+                       "Laps=3\nRaceTime=-2147483648:-2147483648:-3.000\n"
+                       "LapDistanceTravelled=10.0\n") +
+                  Slot(7, "went further", "Laps=3\nRaceTime=DNF\nLapDistanceTravelled=900.5\n"));
   EXPECT_EQ(race.kind, SessionKind::Race);
   // Without crossing times, the distance into the next lap ranks the last two.
   EXPECT_EQ(Names(race),
@@ -78,9 +81,8 @@ TEST(ClassificationTest, QualifyingByBestLapThenLapsRun) {
       // No lap lines: the log's own best lap counts, with no lap number.
       Slot(4, "best lap only", "Laps=5\nBestLap=1:30.250\nRaceTime=DNF\n"));
   EXPECT_EQ(qualifying.kind, SessionKind::Qualifying);
-  EXPECT_EQ(Names(qualifying),
-            (std::vector<std::string>{"fast", "best lap only", "slow", "no time, 2 laps",
-                                      "no time, 1 lap"}));
+  EXPECT_EQ(Names(qualifying), (std::vector<std::string>{"fast", "best lap only", "slow",
+                                                         "no time, 2 laps", "no time, 1 lap"}));
   const std::vector<DriverResult>& r = qualifying.results;
   EXPECT_EQ(r[0].bestLapNumber, 2);
   EXPECT_EQ(r[1].bestLapMs, 90250);
@@ -98,21 +100,24 @@ TEST(ClassificationTest, QualifyingByBestLapThenLapsRun) {
 
 // RACE 07 writes in a lap line when the lap before began; GTR 2 when this one did.
 TEST(LapCrossingsTest, TheElapsedColumnIsReadTheWayTheLapTimesBearOut) {
-  const Session behind = ReadSession(Slot(0, "a", "Laps=3\nLap=(0, -1.000, 1:40.000)\n"
-                                                  "Lap=(1, 50.000, 1:30.000)\n"
-                                                  "Lap=(2, 150.000, 1:31.000)\n"
-                                                  "RaceTime=0:04:41.000\n"));
+  const Session behind = ReadSession(Slot(0, "a",
+                                          "Laps=3\nLap=(0, -1.000, 1:40.000)\n"
+                                          "Lap=(1, 50.000, 1:30.000)\n"
+                                          "Lap=(2, 150.000, 1:31.000)\n"
+                                          "RaceTime=0:04:41.000\n"));
   EXPECT_EQ(DetectElapsedColumn(behind.results), ElapsedColumn::PreviousLapStart);
-  const Session aligned = ReadSession(Slot(0, "a", "Laps=3\nLap=(0,50.0,1:40.000)\n"
-                                                   "Lap=(1,150.0,1:30.000)\n"
-                                                   "Lap=(2,240.0,1:31.000)\n"
-                                                   "RaceTime=0:04:41.000\n"));
+  const Session aligned = ReadSession(Slot(0, "a",
+                                           "Laps=3\nLap=(0,50.0,1:40.000)\n"
+                                           "Lap=(1,150.0,1:30.000)\n"
+                                           "Lap=(2,240.0,1:31.000)\n"
+                                           "RaceTime=0:04:41.000\n"));
   EXPECT_EQ(DetectElapsedColumn(aligned.results), ElapsedColumn::LapStart);
   // Equal lap times fit both readings: only the lap times count.
-  const Session even = ReadSession(Slot(0, "a", "Laps=3\nLap=(0,50.0,1:30.000)\n"
-                                                "Lap=(1,140.0,1:30.000)\n"
-                                                "Lap=(2,230.0,1:30.000)\n"
-                                                "RaceTime=0:04:30.000\n"));
+  const Session even = ReadSession(Slot(0, "a",
+                                        "Laps=3\nLap=(0,50.0,1:30.000)\n"
+                                        "Lap=(1,140.0,1:30.000)\n"
+                                        "Lap=(2,230.0,1:30.000)\n"
+                                        "RaceTime=0:04:30.000\n"));
   EXPECT_EQ(DetectElapsedColumn(even.results), ElapsedColumn::Untrusted);
   for (const Session* race : {&behind, &aligned}) {
     const std::vector<LapResult>& laps = race->results[0].lapTimes;
@@ -126,13 +131,15 @@ TEST(LapCrossingsTest, TheElapsedColumnIsReadTheWayTheLapTimesBearOut) {
 TEST(LapCrossingsTest, ALapWithoutATimeEndsWhereTheColumnSaysTheNextOneBegan) {
   // Lap 2 has no line; lap 3's line (RACE 07: when lap 2 began) and lap 4's
   // (when lap 3 began) tell when it ended. Lap 5 follows from lap 4's time.
-  const Session race = ReadSession(
-      Slot(0, "a", "Laps=5\nLap=(0, -1.000, 1:40.000)\nLap=(1, 10.000, 1:30.000)\n"
-                   "Lap=(3, 195.000, 1:29.000)\nLap=(4, 287.000, 1:28.000)\n"
-                   "RaceTime=0:07:33.000\n") +
-      Slot(1, "b", "Laps=5\nLap=(0, -1.000, 1:41.000)\nLap=(1, 10.000, 1:30.000)\n"
-                   "Lap=(2, 111.000, 1:30.000)\nLap=(3, 201.000, 1:30.000)\n"
-                   "Lap=(4, 291.000, 1:30.000)\nRaceTime=0:07:41.000\n"));
+  const Session race =
+      ReadSession(Slot(0, "a",
+                       "Laps=5\nLap=(0, -1.000, 1:40.000)\nLap=(1, 10.000, 1:30.000)\n"
+                       "Lap=(3, 195.000, 1:29.000)\nLap=(4, 287.000, 1:28.000)\n"
+                       "RaceTime=0:07:33.000\n") +
+                  Slot(1, "b",
+                       "Laps=5\nLap=(0, -1.000, 1:41.000)\nLap=(1, 10.000, 1:30.000)\n"
+                       "Lap=(2, 111.000, 1:30.000)\nLap=(3, 201.000, 1:30.000)\n"
+                       "Lap=(4, 291.000, 1:30.000)\nRaceTime=0:07:41.000\n"));
   const std::vector<LapResult>& a = race.results[0].lapTimes;
   ASSERT_EQ(a.size(), 5u);
   EXPECT_EQ(a[2].ms, std::nullopt);
@@ -150,11 +157,12 @@ TEST(LapCrossingsTest, ALapWithoutATimeEndsWhereTheColumnSaysTheNextOneBegan) {
 }
 
 TEST(LapCrossingsTest, LappedDriversTakePlacesOnlyOnLapsTheyCompleted) {
-  const Session race = ReadSession(
-      Slot(0, "lapped", "Laps=2\nLap=(0,0.0,1:00.000)\nLap=(1,60.0,1:00.000)\n"
-                        "RaceTime=0:02:00.000\n") +
-      Slot(1, "leader", "Laps=3\nLap=(0,0.0,0:50.000)\nLap=(1,50.0,0:50.000)\n"
-                        "Lap=(2,100.0,0:50.000)\nRaceTime=0:02:30.000\n"));
+  const Session race = ReadSession(Slot(0, "lapped",
+                                        "Laps=2\nLap=(0,0.0,1:00.000)\nLap=(1,60.0,1:00.000)\n"
+                                        "RaceTime=0:02:00.000\n") +
+                                   Slot(1, "leader",
+                                        "Laps=3\nLap=(0,0.0,0:50.000)\nLap=(1,50.0,0:50.000)\n"
+                                        "Lap=(2,100.0,0:50.000)\nRaceTime=0:02:30.000\n"));
   EXPECT_EQ(Names(race), (std::vector<std::string>{"leader", "lapped"}));
   EXPECT_EQ(race.results[0].lapTimes[2].position, 1);
   EXPECT_EQ(race.results[1].lapTimes[1].position, 2);
@@ -162,20 +170,23 @@ TEST(LapCrossingsTest, LappedDriversTakePlacesOnlyOnLapsTheyCompleted) {
 }
 
 TEST(ClassificationTest, RetirementsAtEqualLapsRankByWhenTheyCrossedTheLineLast) {
-  const Session race = ReadSession(
-      Slot(0, "late", "Laps=2\nLap=(0,0.0,1:05.000)\nLap=(1,65.0,1:00.000)\n"
-                      "LapDistanceTravelled=3000.0\nRaceTime=DNF\n") +
-      Slot(1, "early", "Laps=2\nLap=(0,0.0,1:00.000)\nLap=(1,60.0,1:00.000)\n"
-                       "LapDistanceTravelled=10.0\nRaceTime=DNF\n") +
-      Slot(2, "winner", "Laps=3\nLap=(0,0.0,1:00.000)\nLap=(1,60.0,1:00.000)\n"
-                        "Lap=(2,120.0,1:00.000)\nRaceTime=0:03:00.000\n"));
+  const Session race = ReadSession(Slot(0, "late",
+                                        "Laps=2\nLap=(0,0.0,1:05.000)\nLap=(1,65.0,1:00.000)\n"
+                                        "LapDistanceTravelled=3000.0\nRaceTime=DNF\n") +
+                                   Slot(1, "early",
+                                        "Laps=2\nLap=(0,0.0,1:00.000)\nLap=(1,60.0,1:00.000)\n"
+                                        "LapDistanceTravelled=10.0\nRaceTime=DNF\n") +
+                                   Slot(2, "winner",
+                                        "Laps=3\nLap=(0,0.0,1:00.000)\nLap=(1,60.0,1:00.000)\n"
+                                        "Lap=(2,120.0,1:00.000)\nRaceTime=0:03:00.000\n"));
   EXPECT_EQ(Names(race), (std::vector<std::string>{"winner", "early", "late"}));
 }
 
 TEST(ClassificationTest, GridFromTheRacesOwnQualifyingTimes) {
-  const Session race = ReadSession(Slot(0, "a", "QualTime=1:31.000\nLaps=3\nRaceTime=0:05:00.000\n") +
-                                   Slot(1, "b", "QualTime=1:30.000\nLaps=3\nRaceTime=0:05:01.000\n") +
-                                   Slot(2, "c", "Laps=3\nRaceTime=0:05:02.000\n"));
+  const Session race =
+      ReadSession(Slot(0, "a", "QualTime=1:31.000\nLaps=3\nRaceTime=0:05:00.000\n") +
+                  Slot(1, "b", "QualTime=1:30.000\nLaps=3\nRaceTime=0:05:01.000\n") +
+                  Slot(2, "c", "Laps=3\nRaceTime=0:05:02.000\n"));
   EXPECT_EQ(race.results[0].grid, 2);
   EXPECT_EQ(race.results[0].positionsGained, 1);
   EXPECT_EQ(race.results[1].grid, 1);

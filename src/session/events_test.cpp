@@ -61,7 +61,8 @@ TEST(EventsTest, OneFolderOneDayOneTrackMakeAnEvent) {
 }
 
 TEST(EventsTest, ARaceWithoutQualifyingTimesTakesItsGridFromTheQualifyingBeforeIt) {
-  Session qualifying = MakeSession("q_Qualify.txt", SessionKind::Qualifying, "2024-01-01T10:00:00", "T");
+  Session qualifying =
+      MakeSession("q_Qualify.txt", SessionKind::Qualifying, "2024-01-01T10:00:00", "T");
   qualifying.results = {Driver("Ann", "ann_account", 90000, std::nullopt),
                         Driver("Bob", std::nullopt, 91000, std::nullopt),
                         Driver("Cid", "cid_account", 92000, std::nullopt),
@@ -94,7 +95,8 @@ TEST(EventsTest, ARaceBeforeAnyQualifyingKeepsNoGrid) {
   Session race = MakeSession("r_Race1.txt", SessionKind::Race, "2024-01-01T09:00:00", "T");
   race.results = {Driver("Ann", std::nullopt, 90500, 500000)};
   ClassifySession(race);
-  Session qualifying = MakeSession("r_Qualify.txt", SessionKind::Qualifying, "2024-01-01T10:00:00", "T");
+  Session qualifying =
+      MakeSession("r_Qualify.txt", SessionKind::Qualifying, "2024-01-01T10:00:00", "T");
   qualifying.results = {Driver("Ann", std::nullopt, 90000, std::nullopt)};
   ClassifySession(qualifying);
   const std::vector<Event> events = GroupEvents({race, qualifying});

@@ -17,7 +17,8 @@ using Ms = std::optional<int64_t>;
 Ms Plus(Ms a, Ms b) { return a && b ? Ms(*a + *b) : std::nullopt; }
 
 bool Chains(Ms start, Ms time, Ms nextStart) {
-  return start && time && nextStart && std::llabs(*start + *time - *nextStart) <= CHAIN_TOLERANCE_MS;
+  return start && time && nextStart &&
+         std::llabs(*start + *time - *nextStart) <= CHAIN_TOLERANCE_MS;
 }
 
 const LapResult* LapAt(const DriverResult& driver, std::size_t index) {

@@ -74,7 +74,8 @@ std::optional<int64_t> ReadSecondsMs(std::string_view text) {
 }
 
 std::optional<int32_t> LapMs(std::optional<int64_t> ms) {
-  if (!ms || *ms < std::numeric_limits<int32_t>::min() || *ms > std::numeric_limits<int32_t>::max()) {
+  if (!ms || *ms < std::numeric_limits<int32_t>::min() ||
+      *ms > std::numeric_limits<int32_t>::max()) {
     return std::nullopt;
   }
   return static_cast<int32_t>(*ms);

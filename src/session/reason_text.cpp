@@ -6,9 +6,15 @@ namespace {
 // The retirement reasons the games write, by their code.
 constexpr std::string_view REASON_TEXTS[] = {
     "DNF",  // 0: no reason given
-    "Engine failure",       "Gearbox failure", "Clutch failure",
-    "Suspension Failure",   "Brake failure",   "Damage from collision",
-    "Engine stalled",       "Electronics failure", "Run out of gas",
+    "Engine failure",
+    "Gearbox failure",
+    "Clutch failure",
+    "Suspension Failure",
+    "Brake failure",
+    "Damage from collision",
+    "Engine stalled",
+    "Electronics failure",
+    "Run out of gas",
 };
 constexpr int REASON_COUNT = sizeof(REASON_TEXTS) / sizeof(REASON_TEXTS[0]);
 

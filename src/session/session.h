@@ -44,21 +44,21 @@ struct LapResult {
 // One driver of a session: what the log says of him, then his classification.
 struct DriverResult {
   // --- as read ("[SlotNNN]" section; the later one holds when it is repeated)
-  int slot = 0;                           // NNN of "[SlotNNN]"
-  std::string name;                       // Driver=
-  std::optional<std::string> player;      // SteamUser= or Lobby Username=: the player's account
-  std::optional<std::string> vehicle;     // Vehicle=
+  int slot = 0;                              // NNN of "[SlotNNN]"
+  std::string name;                          // Driver=
+  std::optional<std::string> player;         // SteamUser= or Lobby Username=: the player's account
+  std::optional<std::string> vehicle;        // Vehicle=
   std::optional<std::string> vehicleNumber;  // VehicleNumber=
-  std::optional<std::string> team;        // Team=
-  std::optional<int64_t> qualTimeMs;      // QualTime=, when a readable time
-  int laps = 0;                           // Laps=: laps completed
-  std::optional<double> lapDistance;      // LapDistanceTravelled=, metres into the next lap
-  std::optional<int64_t> loggedBestLapMs; // BestLap= as the log gives it
-  std::optional<std::string> raceTimeText;  // RaceTime= as written ("0:20:59.929", "DNF", "DQ")
-  std::optional<int64_t> raceTimeMs;      // RaceTime=, when a readable, non-negative time
-  std::optional<int> reason;              // Reason=, when a number
-  std::optional<int> penalty;             // Penalty=
-  std::optional<std::string> fines;       // Total Fines= as written
+  std::optional<std::string> team;           // Team=
+  std::optional<int64_t> qualTimeMs;         // QualTime=, when a readable time
+  int laps = 0;                              // Laps=: laps completed
+  std::optional<double> lapDistance;         // LapDistanceTravelled=, metres into the next lap
+  std::optional<int64_t> loggedBestLapMs;    // BestLap= as the log gives it
+  std::optional<std::string> raceTimeText;   // RaceTime= as written ("0:20:59.929", "DNF", "DQ")
+  std::optional<int64_t> raceTimeMs;         // RaceTime=, when a readable, non-negative time
+  std::optional<int> reason;                 // Reason=, when a number
+  std::optional<int> penalty;                // Penalty=
+  std::optional<std::string> fines;          // Total Fines= as written
   // Lap 1 first, up to the highest lap the log has a "Lap=" line for (laps
   // without a line in between have no time). Empty when the driver has no
   // "Lap=" line at all: the log then gives no lap times, which says nothing
@@ -66,23 +66,23 @@ struct DriverResult {
   std::vector<LapResult> lapTimes;
 
   // --- classification
-  int position = 0;                       // 1-based, in classification order
+  int position = 0;  // 1-based, in classification order
   DriverStatus status = DriverStatus::Finished;
   // "Finished"; for a retirement the text of its Reason= ("Engine failure",
   // "Gearbox failure", ...), else "DNF"; "DQ".
   std::string reasonText;
-  std::optional<int64_t> bestLapMs;       // the fastest of lapTimes, else loggedBestLapMs
-  std::optional<int> bestLapNumber;       // its lap number (1-based); nullopt without lap times
+  std::optional<int64_t> bestLapMs;  // the fastest of lapTimes, else loggedBestLapMs
+  std::optional<int> bestLapNumber;  // its lap number (1-based); nullopt without lap times
   // Race: race time behind the winner, for a finisher on the winner's lap.
   // Qualifying and practice: best lap behind the fastest. Nullopt for the leader.
   std::optional<int64_t> gapMs;
-  int gapLaps = 0;                        // race: laps behind the winner
+  int gapLaps = 0;  // race: laps behind the winner
   // Race: race time behind the car classified just ahead, on the same lap.
   // Qualifying and practice: best lap behind the car just ahead. Nullopt for the leader.
   std::optional<int64_t> intervalMs;
-  int intervalLaps = 0;                   // race: laps behind the car just ahead
-  std::optional<int> grid;                // race: starting place, from the qualifying times
-  std::optional<int> positionsGained;     // race: grid - position, where there is a grid
+  int intervalLaps = 0;                // race: laps behind the car just ahead
+  std::optional<int> grid;             // race: starting place, from the qualifying times
+  std::optional<int> positionsGained;  // race: grid - position, where there is a grid
   // Race: laps at whose end he was first; nullopt when the log gives nobody's
   // crossing times (a race without "Lap=" lines).
   std::optional<int> lapsLed;
@@ -91,18 +91,18 @@ struct DriverResult {
 // One session of a file: a file holds one or more, each ending at "[END]".
 struct Session {
   SessionKind kind = SessionKind::Race;
-  bool kindFromFileName = false;          // else the content told it
-  int number = 1;                         // 1, 2, ... within its kind in its event
-  std::string file;                       // the log's path as given (UTF-8)
-  int indexInFile = 1;                    // 1 for a file's first session, 2 for the next...
+  bool kindFromFileName = false;  // else the content told it
+  int number = 1;                 // 1, 2, ... within its kind in its event
+  std::string file;               // the log's path as given (UTF-8)
+  int indexInFile = 1;            // 1 for a file's first session, 2 for the next...
   // From the file's header; a session after "[END]" shares the file's header.
-  std::optional<std::string> game;        // Game=
-  std::optional<std::string> version;     // Version=
-  std::optional<std::string> dateText;    // TimeString= as written
-  std::optional<std::string> isoDate;     // "2010-09-20T22:37:09" (or "2010-09-20"), when readable
-  std::optional<std::string> track;       // Scene=: the scene file's name up to its first "."
-  std::optional<double> trackLength;      // Track Length=, metres
-  std::optional<int> raceMode;            // RaceMode=: the game's mode, not the session's kind
+  std::optional<std::string> game;      // Game=
+  std::optional<std::string> version;   // Version=
+  std::optional<std::string> dateText;  // TimeString= as written
+  std::optional<std::string> isoDate;   // "2010-09-20T22:37:09" (or "2010-09-20"), when readable
+  std::optional<std::string> track;     // Scene=: the scene file's name up to its first "."
+  std::optional<double> trackLength;    // Track Length=, metres
+  std::optional<int> raceMode;          // RaceMode=: the game's mode, not the session's kind
   // In classification order.
   std::vector<DriverResult> results;
 };
@@ -112,8 +112,8 @@ struct Session {
 struct Event {
   std::optional<std::string> game;
   std::optional<std::string> track;
-  std::optional<std::string> dateText;    // the first session's date as written
-  std::optional<std::string> isoDate;     // "2010-09-20", when readable
+  std::optional<std::string> dateText;  // the first session's date as written
+  std::optional<std::string> isoDate;   // "2010-09-20", when readable
   std::vector<Session> sessions;
 };
 

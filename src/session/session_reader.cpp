@@ -74,16 +74,17 @@ struct FileHeader {
 struct KeyLine {
   KeySet keys = 0;
   std::string_view value;
+  bool section = false;  // the line starts a section, known or not
 };
 
 KeyLine SplitKeyLine(std::string_view line) {
   const std::string_view trimmed = TrimBlanks(line);
   if (!trimmed.empty() && trimmed.front() == '[') {
-    return {FindKeys(trimmed.substr(0, trimmed.find(']') + 1), SESSION_KEYS), {}};
+    return {FindKeys(trimmed.substr(0, trimmed.find(']') + 1), SESSION_KEYS), {}, true};
   }
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return {};
-  return {FindKeys(line.substr(0, equals + 1), SESSION_KEYS), line.substr(equals + 1)};
+  return {FindKeys(line.substr(0, equals + 1), SESSION_KEYS), line.substr(equals + 1), false};
 }
 
 class SessionLogReader {
@@ -104,7 +105,7 @@ class SessionLogReader {
     } else if (keys & KEY_HEADER) {
       EndSession();
       header_ = FileHeader{};
-    } else if (!TrimBlanks(line).empty() && TrimBlanks(line).front() == '[') {
+    } else if (keyLine.section) {
       // Another section ("[Race]", a chat...): its lines belong to no driver.
       driver_ = nullptr;
     } else if (driver_) {

@@ -95,11 +95,14 @@ TEST(SessionReaderTest, TextsAreWholeAndKeysAreOnlyBeforeTheFirstEquals) {
 
 TEST(SessionReaderTest, TextsBecomeUtf8) {
   const SessionLog log = Read(HEADER +
-                              "[Slot000]\nDriver=MOT\xD6RHEAD\nTeam=S\xC3\xA9" "bastien\n"
+                              "[Slot000]\nDriver=MOT\xD6RHEAD\nTeam=S\xC3\xA9"
+                              "bastien\n"
                               "RaceTime=0:10:00.000\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
   EXPECT_EQ(d.name, "MOT\xC3\x96RHEAD");  // Windows-1252, the fallback
-  EXPECT_EQ(d.team, "S\xC3\xA9" "bastien");  // UTF-8 as it stands
+  EXPECT_EQ(d.team,
+            "S\xC3\xA9"
+            "bastien");  // UTF-8 as it stands
 }
 
 TEST(SessionReaderTest, EverySessionOfAFileEndsAtEnd) {
@@ -142,7 +145,10 @@ TEST(SessionReaderTest, WhatTheHeaderLacksIsUnknown) {
 
 TEST(SessionReaderTest, OnlyAFileWithoutAnyDriverIsNoLog) {
   const std::string cases[] = {
-      "", HEADER, HEADER + "[END]\n[END]\n", "just some text\nwith=values\n",
+      "",
+      HEADER,
+      HEADER + "[END]\n[END]\n",
+      "just some text\nwith=values\n",
       "[Header] Game=GTR Scene=X\\Monza.TRK [Slot1] Laps=1 [END]",  // one line
       std::string("\0\0\0", 3),
   };
@@ -161,10 +167,11 @@ TEST(SessionReaderTest, LinesOfOtherSectionsBelongToNoDriver) {
 }
 
 TEST(SessionReaderTest, ANulByteEndsItsLine) {
-  const SessionLog log = Read(std::string("//[[gMa1.000f (c)2004    ]] [[") +
-                              std::string(12, '\0') + "]]\r\n" + HEADER +
-                              "[Slot000]\nDriver=Ann" + std::string(1, '\0') + "ouncer\n"
-                              "RaceTime=0:01:00.000\n");
+  const SessionLog log =
+      Read(std::string("//[[gMa1.000f (c)2004    ]] [[") + std::string(12, '\0') + "]]\r\n" +
+           HEADER + "[Slot000]\nDriver=Ann" + std::string(1, '\0') +
+           "ouncer\n"
+           "RaceTime=0:01:00.000\n");
   EXPECT_EQ(log.sessions.at(0).results.at(0).name, "Ann");
 }
 

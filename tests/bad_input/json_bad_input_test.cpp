@@ -35,7 +35,8 @@ std::string Drivers(int count) {
 
 std::string LongRace(int laps) {
   std::string lines = "Laps=" + std::to_string(laps) + "\n";
-  for (int lap = 0; lap < laps; ++lap) lines += "Lap=(" + std::to_string(lap) + ",0.000,1:50.000)\n";
+  for (int lap = 0; lap < laps; ++lap)
+    lines += "Lap=(" + std::to_string(lap) + ",0.000,1:50.000)\n";
   return Log(Driver(1, lines + "RaceTime=9:00:00.000\n") + Driver(2, lines));
 }
 
@@ -76,15 +77,17 @@ TEST(JsonBadInputTest, EveryOddFileGivesADocumentOrAClearMessage) {
       {"NUL inside [END]", Log(Driver(1)).insert(Log(Driver(1)).find("[END]") + 3, 1, '\0'), 1},
       {"51 drivers", Drivers(51), 51},
       {"200 drivers", Drivers(200), 200},
-      {"no line end at the end of the file", "[Header]\n" + MONZA_SCENE + "[Slot1]\nDriver=Anna", 1},
+      {"no line end at the end of the file", "[Header]\n" + MONZA_SCENE + "[Slot1]\nDriver=Anna",
+       1},
       {"10 MB lines",
        tenMegabytes + "\n" + Log(Driver(1, "Driver=" + tenMegabytes + "\nVehicle=Car\n")), 1},
       {"NUL bytes inside keys and values",
        Log(Driver(1, "Driver=An\0na\nVeh\0icle=Car\nLap=(0,0.0,1:5\0.000)\n"s)), 1},
       {"5000 laps, a 24-hour race", LongRace(5000), 2},
       {"lap indexes -5, 255, 256 and 100000",
-       Log(Driver(1, "Laps=300\nLap=(-5,0,1:00.000)\nLap=(255,0,1:50.000)\n"
-                     "Lap=(256,0,1:40.000)\nLap=(100000,0,1:45.000)\n")),
+       Log(Driver(1,
+                  "Laps=300\nLap=(-5,0,1:00.000)\nLap=(255,0,1:50.000)\n"
+                  "Lap=(256,0,1:40.000)\nLap=(100000,0,1:45.000)\n")),
        1},
       {"numbers beyond the 32-bit range",
        Log("[Slot99999999999]\nLaps=99999999999\nReason=-99999999999\n"
