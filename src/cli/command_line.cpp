@@ -34,7 +34,9 @@ const char* const USAGE =
     "couldn't be written, 2 for a usage error.\n"
     "\n"
     "pitboard json [OPTIONS] LOG... writes Pitboard's JSON document of the logs\n"
-    "instead (see pitboard json --help). To convert a log named json, write ./json.\n";
+    "instead (see pitboard json --help), pitboard site [OPTIONS] -o DIR LOG... a\n"
+    "results site (see pitboard site --help). To convert a log named json or site,\n"
+    "write ./json or ./site.\n";
 
 const char* const JSON_USAGE =
     "Usage: pitboard json [OPTIONS] LOG...\n"
@@ -54,6 +56,40 @@ const char* const JSON_USAGE =
     "Exit status: 0 when every LOG was read and the document written, 1 when any LOG\n"
     "couldn't be read or the document couldn't be written, 2 for a usage error.\n";
 
+const char* const SITE_USAGE =
+    "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
+    "Builds a results site of the result logs of the GTR game family in the folder\n"
+    "DIR: a page per session of each event (race weekend), with the classification,\n"
+    "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
+    "first. A LOG may be a folder: its .txt files are taken.\n"
+    "\n"
+    "  -o, --output DIR        the folder of the site (made when missing)\n"
+    "      --title TEXT        the title over every page (default: the name of the\n"
+    "                          logs' folder)\n"
+    "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
+    "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
+    "  -h, --help              this usage\n"
+    "\n"
+    "Each page is one file that needs nothing else (no script, nothing fetched), and\n"
+    "replaces the page of that name only once complete. A LOG that can't be read is\n"
+    "reported on standard error as \"pitboard: LOG: MESSAGE\" and left out; the site\n"
+    "is built from the others. The path of the index goes to standard output.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read and every page written, 1 when any LOG\n"
+    "couldn't be read or any page written, 2 for a usage error.\n";
+
+const char* UsageOf(Command command) {
+  switch (command) {
+    case Command::WriteJson:
+      return JSON_USAGE;
+    case Command::BuildSite:
+      return SITE_USAGE;
+    case Command::ConvertPages:
+      break;
+  }
+  return USAGE;
+}
+
 namespace {
 
 struct ValueOption {
@@ -71,6 +107,11 @@ constexpr ValueOption JSON_OPTIONS[] = {
     {L"-o", L"--output", &CommandLine::output},
     {L"", L"--codepage", &CommandLine::codePage},
 };
+constexpr ValueOption SITE_OPTIONS[] = {
+    {L"-o", L"--output", &CommandLine::output},
+    {L"", L"--title", &CommandLine::title},
+    {L"", L"--codepage", &CommandLine::codePage},
+};
 
 class Parser {
  public:
@@ -82,6 +123,10 @@ class Parser {
     if (!m_arguments.empty() && m_arguments.front() == JSON_COMMAND) {
       m_line.command = Command::WriteJson;
       m_options = JSON_OPTIONS;
+      m_index = 1;
+    } else if (!m_arguments.empty() && m_arguments.front() == SITE_COMMAND) {
+      m_line.command = Command::BuildSite;
+      m_options = SITE_OPTIONS;
       m_index = 1;
     }
     for (; m_index < m_arguments.size() && m_line.error.empty(); ++m_index) {
@@ -148,6 +193,10 @@ class Parser {
     if (m_line.help || m_line.version) return;
     if (m_line.logs.empty() && m_line.command == Command::WriteJson) {
       m_line.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
+    } else if (m_line.logs.empty() && m_line.command == Command::BuildSite) {
+      m_line.error = L"no LOG given (to convert a log named site into a page: pitboard ./site)";
+    } else if (!m_line.output && m_line.command == Command::BuildSite) {
+      m_line.error = L"option --output DIR is needed: the folder of the site";
     } else if (m_line.logs.empty()) {
       m_line.error = L"no LOG given";
     } else if (m_line.output && m_line.logs.size() > 1 && m_line.command == Command::ConvertPages) {

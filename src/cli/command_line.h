@@ -11,10 +11,13 @@ namespace pitboard {
 // argument is the classic conversion's, unchanged. A log named "json" is
 // converted when given another way: "./json", or "-- json".
 inline constexpr std::wstring_view JSON_COMMAND = L"json";
+// The first argument "site" asks for a results site, in the same way.
+inline constexpr std::wstring_view SITE_COMMAND = L"site";
 
 enum class Command {
   ConvertPages,  // pitboard [OPTIONS] LOG...
   WriteJson,     // pitboard json [OPTIONS] LOG...
+  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG...
 };
 
 // What the pitboard command line was asked to do.
@@ -24,6 +27,7 @@ struct CommandLine {
   std::optional<std::wstring> output;         // -o, --output; "-" for standard output
   std::optional<std::wstring> qualifyingLog;  // -q, --qualifying; pages only
   std::optional<std::wstring> codePage;       // --codepage
+  std::optional<std::wstring> title;          // --title; site only
   bool help = false;
   bool version = false;
   std::wstring error;  // a usage error; empty when the arguments are fine
@@ -34,5 +38,9 @@ CommandLine ParseCommandLine(const std::vector<std::wstring>& arguments);
 
 extern const char* const USAGE;
 extern const char* const JSON_USAGE;
+extern const char* const SITE_USAGE;
+
+// The usage of `command`.
+const char* UsageOf(Command command);
 
 }  // namespace pitboard

@@ -6,6 +6,7 @@
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
 #include "cli/json_command.h"
+#include "cli/site_command.h"
 #include "framework/code_page.h"
 #include "framework/wide_text.h"
 
@@ -56,12 +57,11 @@ int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostr
     line.error = opened.problem;
   }
   if (!line.error.empty()) {
-    err << "pitboard: " << WideToUtf8(line.error) << "\n\n"
-        << (line.command == Command::WriteJson ? JSON_USAGE : USAGE);
+    err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << UsageOf(line.command);
     return EXIT_USAGE;
   }
   if (line.help) {
-    out << (line.command == Command::WriteJson ? JSON_USAGE : USAGE);
+    out << UsageOf(line.command);
     return EXIT_CONVERTED;
   }
   if (line.version) {
@@ -71,6 +71,7 @@ int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostr
 
   const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
   if (line.command == Command::WriteJson) return RunJsonCommand(line, fallback, out, err);
+  if (line.command == Command::BuildSite) return RunSiteCommand(line, fallback, out, err);
 
   // One model for the whole run, refilled by each conversion.
   const auto model = std::make_unique<ResultModel>();

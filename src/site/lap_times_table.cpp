@@ -1,0 +1,99 @@
+// The lap times table: every lap of every driver, shaded as a heat map.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "site/lap_shade.h"
+#include "site/session_sections.h"
+#include "site/time_text.h"
+
+namespace pitboard {
+namespace {
+
+// The columns: the most laps anybody ran, by his lap lines or his lap count.
+int LapColumns(const Session& session) {
+  int laps = 0;
+  for (const DriverResult& driver : session.results) {
+    laps = std::max({laps, driver.laps, static_cast<int>(driver.lapTimes.size())});
+  }
+  return laps;
+}
+
+bool AnyLapTimes(const Session& session) {
+  return std::any_of(session.results.begin(), session.results.end(),
+                     [](const DriverResult& driver) { return !driver.lapTimes.empty(); });
+}
+
+std::optional<int64_t> FastestLapTime(const Session& session) {
+  std::optional<int64_t> fastest;
+  for (const DriverResult& driver : session.results) {
+    for (const LapResult& lap : driver.lapTimes) {
+      if (lap.ms && (!fastest || *lap.ms < *fastest)) fastest = lap.ms;
+    }
+  }
+  return fastest;
+}
+
+void WriteLapRow(HtmlWriter& out, const DriverResult& driver, int columns,
+                 std::optional<int64_t> fastest) {
+  out.Markup("<tr>");
+  WriteDriverCell(out, driver);
+  if (driver.lapTimes.empty()) {
+    out.Markup("<td class=\"missing\" colspan=\"");
+    out.Number(columns);
+    out.Markup("\">no lap times in the log</td></tr>\n");
+    return;
+  }
+  const int ran = std::max(driver.laps, static_cast<int>(driver.lapTimes.size()));
+  for (int lap = 0; lap < columns; ++lap) {
+    if (lap >= ran) {
+      out.Markup("<td></td>");
+      continue;
+    }
+    const std::optional<int64_t> ms =
+        lap < static_cast<int>(driver.lapTimes.size()) ? driver.lapTimes[lap].ms : std::nullopt;
+    const LapShade shade = ShadeOf(ms, driver.bestLapMs, fastest);
+    out.Element("<td class=\"num ", ShadeClass(shade), "\">");
+    out.Element("", ms ? FormatLapTime(*ms) : "missing", "</td>");
+  }
+  out.Markup("</tr>\n");
+}
+
+void WriteLegend(HtmlWriter& out) {
+  out.Markup(
+      "<ul class=\"legend\" aria-label=\"Legend of the lap times\">\n"
+      "<li class=\"fastest\">fastest lap</li>\n"
+      "<li class=\"pb\">personal best</li>\n"
+      "<li class=\"close\">within 1&nbsp;% of his best</li>\n"
+      "<li class=\"slower\">within 3&nbsp;%</li>\n"
+      "<li class=\"slowest\">more than 3&nbsp;% off</li>\n"
+      "<li class=\"missing\">missing: the log gives no time</li>\n"
+      "</ul>\n");
+}
+
+}  // namespace
+
+void WriteLapTimes(HtmlWriter& out, const Session& session) {
+  OpenSection(out, "lap-times", "Lap times");
+  const int columns = LapColumns(session);
+  if (!AnyLapTimes(session) || columns == 0) {
+    out.Markup("<p class=\"note\">The log gives no lap times for this session.</p>\n");
+    CloseSection(out);
+    return;
+  }
+  OpenTable(out, "Lap times, scrolls sideways", "Lap times of every driver, lap by lap");
+  out.Markup("<thead><tr><th scope=\"col\" class=\"driver\">Driver</th>");
+  for (int lap = 1; lap <= columns; ++lap) {
+    out.Markup("<th scope=\"col\" class=\"num\">");
+    out.Number(lap);
+    out.Markup("</th>");
+  }
+  out.Markup("</tr></thead>\n<tbody>\n");
+  const std::optional<int64_t> fastest = FastestLapTime(session);
+  for (const DriverResult& driver : session.results) WriteLapRow(out, driver, columns, fastest);
+  CloseTable(out);
+  WriteLegend(out);
+  CloseSection(out);
+}
+
+}  // namespace pitboard
