@@ -5,7 +5,8 @@
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "text/fields.h"
-#include "timing/compare_times.h"
+#include "timing/time_key.h"
+#include "timing/time_markers.h"
 
 namespace pitboard {
 namespace {
@@ -89,7 +90,7 @@ class ResultLogReader {
     } else if (keys & KEY_BEST_LAP) {
       // A best lap of the log's own; the reader keeps its own from the laps.
     } else if (keys & KEY_LAP) {
-      if (record) HandleLap(line, *record);
+      if (record) HandleLap(line, *record, m_bestLapKeys[m_currentSlot]);
     } else if (keys & KEY_RACE_TIME) {
       if (record) StoreText(record->raceTime, KeyValue(line));
     } else if (keys & KEY_REASON) {
@@ -112,8 +113,7 @@ class ResultLogReader {
       } else {
         // The later section takes the place of the earlier one, which kept no
         // laps; both carry the same slot number, so restarting it is enough.
-        m_currentSlot = j;
-        StartRecord(table, j);
+        StartSlot(j);
       }
       return;
     }
@@ -122,9 +122,16 @@ class ResultLogReader {
       m_skipSection = true;
       return;
     }
-    m_currentSlot = table.slotCount++;
-    table.records[m_currentSlot].slotId = slotId;
-    StartRecord(table, m_currentSlot);
+    const int slot = table.slotCount++;
+    table.records[slot].slotId = slotId;
+    StartSlot(slot);
+  }
+
+  // Makes `slot` the current record, started afresh.
+  void StartSlot(int slot) {
+    m_currentSlot = slot;
+    StartRecord(Table(), slot);
+    m_bestLapKeys[slot] = MakeTimeKey(NO_TIME_TEXT);
   }
 
   void HandleLaps(std::string_view line, SlotRecord* record) {
@@ -136,7 +143,8 @@ class ResultLogReader {
   }
 
   // "Lap=(n, x, time)": the time goes to cell n and may become the best lap.
-  static void HandleLap(std::string_view line, SlotRecord& record) {
+  // `bestLapKey` is the key of the record's best lap as stored.
+  static void HandleLap(std::string_view line, SlotRecord& record, TimeKey& bestLapKey) {
     FieldSplitter splitter(line);
     const auto key = splitter.Next('(');
     const auto index = splitter.Next(',');
@@ -146,8 +154,10 @@ class ResultLogReader {
     const int32_t lap = ReadNumber(*index);
     if (lap < 0) return;
     if (lap < LAP_CELLS) StoreLapCell(record, lap, *time);
-    if (CompareTimes(FieldText(record.bestLap), *time) == -1) {
+    if (MakeTimeKey(*time) < bestLapKey) {
       StoreText(record.bestLap, *time);
+      // The stored text may be cut short, and later laps compare with it as stored.
+      bestLapKey = MakeTimeKey(FieldText(record.bestLap));
       record.bestLapNumber = lap == std::numeric_limits<int32_t>::max() ? lap : lap + 1;
     }
   }
@@ -158,6 +168,9 @@ class ResultLogReader {
   // Set while the lines of a repeated section, or of one the table has no room
   // for, are passed over.
   bool m_skipSection = false;
+  // The key of each record's best lap, kept beside its text so that each lap is
+  // compared without reading the best one again.
+  TimeKey m_bestLapKeys[SLOT_CAPACITY];
 };
 
 }  // namespace
