@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace pitboard {
 
@@ -92,6 +93,26 @@ void PageWriter::PutNumber(int64_t value) {
 void PageWriter::PutTwoDigits(int32_t value) {
   if (value >= 0 && value < 10) PutBytes("0");
   PutNumber(value);
+}
+
+void PageWriter::PutTextBetween(std::string_view opening, std::string_view logText,
+                                std::string_view closing) {
+  const bool plain = std::none_of(logText.begin(), logText.end(), [](char byte) {
+    return REPLACED[static_cast<unsigned char>(byte)];
+  });
+  if (!plain) {
+    PutBytes(opening);
+    PutText(logText);
+    PutBytes(closing);
+    return;
+  }
+  char* out = Room(opening.size() + logText.size() + closing.size());
+  std::memcpy(out, opening.data(), opening.size());
+  out += opening.size();
+  std::memcpy(out, logText.data(), logText.size());
+  out += logText.size();
+  std::memcpy(out, closing.data(), closing.size());
+  Advance(out + closing.size());
 }
 
 }  // namespace pitboard

@@ -40,6 +40,11 @@ class PageWriter {
   // A text taken from a log: "&", "<", ">" and '"' escaped, its line ends written
   // as CR LF, all other bytes kept.
   void PutText(std::string_view logText);
+  // `opening`, `logText` as PutText writes it, and `closing`, whose line ends are
+  // CR LF already: a table cell around a log text, the page's most frequent
+  // piece, copied in one go when the text has nothing to replace.
+  void PutTextBetween(std::string_view opening, std::string_view logText,
+                      std::string_view closing);
   // A decimal integer, as "%d" writes it.
   void PutNumber(int64_t value);
   // A decimal integer of at least two digits, as "%02d" writes it.

@@ -67,9 +67,7 @@ void TableMarkup::NameCell(std::string_view name) {
 }
 
 void TableMarkup::TimeCell(std::string_view time) {
-  m_page.PutBytes(m_rightCellOpening);
-  m_page.PutText(time);
-  m_page.PutBytes("</Div>\r\n</TD>\r\n");
+  m_page.PutTextBetween(m_rightCellOpening, time, "</Div>\r\n</TD>\r\n");
 }
 
 }  // namespace pitboard
