@@ -1,5 +1,6 @@
 #include "model/result_log_reader.h"
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -42,7 +43,8 @@ bool NextField(std::string_view& rest, char separator, std::string_view& field) 
   while (p != end && *p == separator) ++p;
   if (p == end) return false;
   const char* start = p;
-  while (p != end && *p != separator) ++p;
+  const void* found = std::memchr(p, separator, static_cast<std::size_t>(end - p));
+  p = found ? static_cast<const char*>(found) : end;
   field = std::string_view(start, static_cast<std::size_t>(p - start));
   const char* next = p == end ? end : p + 1;
   rest = std::string_view(next, static_cast<std::size_t>(end - next));
