@@ -95,24 +95,25 @@ void PageWriter::PutTwoDigits(int32_t value) {
   PutNumber(value);
 }
 
-void PageWriter::PutTextBetween(std::string_view opening, std::string_view logText,
-                                std::string_view closing) {
-  const bool plain = std::none_of(logText.begin(), logText.end(), [](char byte) {
-    return REPLACED[static_cast<unsigned char>(byte)];
-  });
-  if (!plain) {
-    PutBytes(opening);
+void PageWriter::PutCell(const CellFrame& frame, std::string_view logText) {
+  // One test per byte and no branch: cell texts are short.
+  bool replaced = false;
+  for (const char byte : logText) replaced |= REPLACED[static_cast<unsigned char>(byte)];
+  if (replaced || !frame.fits()) {
+    PutBytes(frame.opening());
     PutText(logText);
-    PutBytes(closing);
+    PutBytes(frame.closing());
     return;
   }
-  char* out = Room(opening.size() + logText.size() + closing.size());
-  std::memcpy(out, opening.data(), opening.size());
-  out += opening.size();
+  // The blocks are copied whole, in a size the compiler knows; only the bytes
+  // of the frame count.
+  char* out = Room(CellFrame::OPENING_ROOM + logText.size() + CellFrame::CLOSING_ROOM);
+  std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
+  out += frame.opening().size();
   std::memcpy(out, logText.data(), logText.size());
   out += logText.size();
-  std::memcpy(out, closing.data(), closing.size());
-  Advance(out + closing.size());
+  std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
+  Advance(out + frame.closing().size());
 }
 
 }  // namespace pitboard

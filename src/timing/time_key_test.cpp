@@ -45,7 +45,7 @@ TEST(TimeKeyTest, RanksRandomTimesAsCompareTimesDoes) {
     return t;
   };
   const auto time = [&] {
-    std::string t = std::to_string(random() % 3) + ":" + std::to_string(random() % 70) + "." +
+    std::string t = std::to_string(random() % 120) + ":" + std::to_string(random() % 70) + "." +
                     std::to_string(random() % 1000);
     if (random() % 4 == 0) t = std::to_string(random() % 12) + ":" + t;
     if (random() % 4 == 0) t = " " + t;
