@@ -5,6 +5,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "model/result_log_reader.h"
+#include "report/export_name.h"
 #include "report/page_file.h"
 
 namespace pitboard::fuzz {
