@@ -41,12 +41,15 @@ fuzz:
 fuzz-smoke:
 	fuzz/run 30
 
-# The benchmark table, then the whole command against copying its bytes, and its
+# The benchmark table, the instructions of one conversion (valgrind), then the
+# whole command against its I/O floor and against copying its bytes, and its
 # memory; then pitboard site over 100 logs.
 bench: build
+	@command -v valgrind >/dev/null || { echo "make bench needs valgrind (Debian package: valgrind)" >&2; exit 1; }
 	cmake --preset bench
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log pitboard_floor
 	$(BENCH_BUILD)/bench/pitboard_bench
+	bench/instructions
 	bench/compare
 	bench/site
 

@@ -1,16 +1,76 @@
 #include "model/result_log_reader.h"
 
+#include <cstring>
 #include <limits>
+#include <optional>
 
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "text/fields.h"
-#include "timing/compare_times.h"
+#include "timing/time_key.h"
+#include "timing/time_markers.h"
 
 namespace pitboard {
 namespace {
 
 constexpr int NO_RECORD = -1;
+constexpr std::string_view LAP_LINE_START = "Lap=(";
+
+// The fields of a "Lap=(n, x, time)" line that the reader uses.
+struct LapFields {
+  std::string_view index;
+  std::string_view time;
+};
+
+// The fields of a lap line, cut as strtok cuts them: the key up to "(", then
+// at ",", ",", and ")". Nothing when one is missing.
+std::optional<LapFields> CutLapLine(std::string_view line) {
+  FieldSplitter splitter(line);
+  const auto key = splitter.Next('(');
+  const auto index = splitter.Next(',');
+  const auto unused = splitter.Next(',');
+  const auto time = splitter.Next(')');
+  if (!key || !index || !unused || !time) return std::nullopt;
+  return LapFields{*index, *time};
+}
+
+// The next field of `rest` up to `separator`, runs of it skipped before the
+// field, and `rest` moved past the separator that ends it; false when only
+// separators are left. FieldSplitter's cut, for one separator.
+bool NextField(std::string_view& rest, char separator, std::string_view& field) {
+  const char* p = rest.data();
+  const char* end = p + rest.size();
+  while (p != end && *p == separator) ++p;
+  if (p == end) return false;
+  const char* start = p;
+  const void* found = std::memchr(p, separator, static_cast<std::size_t>(end - p));
+  p = found ? static_cast<const char*>(found) : end;
+  field = std::string_view(start, static_cast<std::size_t>(p - start));
+  const char* next = p == end ? end : p + 1;
+  rest = std::string_view(next, static_cast<std::size_t>(end - next));
+  return true;
+}
+
+// The lines of a log are laps above all. A line that starts with "Lap=(" and has
+// no "=" or "[" after it holds no key but KEY_LAP: it is cut here without
+// looking for keys. True when `line` is such a line; `fields` is then set when
+// it has them all.
+bool CutPlainLapLine(std::string_view line, std::optional<LapFields>& fields) {
+  if (line.substr(0, LAP_LINE_START.size()) != LAP_LINE_START) return false;
+  std::string_view rest = line.substr(LAP_LINE_START.size());
+  if (rest.find('=') != std::string_view::npos || rest.find('[') != std::string_view::npos) {
+    return false;
+  }
+  LapFields lap;
+  std::string_view unused;
+  if (NextField(rest, ',', lap.index) && NextField(rest, ',', unused) &&
+      NextField(rest, ')', lap.time)) {
+    fields = lap;
+  } else {
+    fields.reset();
+  }
+  return true;
+}
 
 class ResultLogReader {
  public:
@@ -33,6 +93,14 @@ class ResultLogReader {
 
   void HandleLine(std::string_view line) {
     if (m_result.state == ReaderState::Ended) return;
+    if (m_result.state == ReaderState::InSlots) {
+      std::optional<LapFields> lap;
+      if (CutPlainLapLine(line, lap)) {
+        SlotRecord* record = m_skipSection ? nullptr : Current();
+        if (lap && record) HandleLap(*lap, *record, m_bestLapKeys[m_currentSlot]);
+        return;
+      }
+    }
     const KeySet keys = FindKeys(line, CLASSIC_KEYS);
     switch (m_result.state) {
       case ReaderState::SeekHeader:
@@ -89,7 +157,8 @@ class ResultLogReader {
     } else if (keys & KEY_BEST_LAP) {
       // A best lap of the log's own; the reader keeps its own from the laps.
     } else if (keys & KEY_LAP) {
-      if (record) HandleLap(line, *record);
+      const std::optional<LapFields> lap = CutLapLine(line);
+      if (lap && record) HandleLap(*lap, *record, m_bestLapKeys[m_currentSlot]);
     } else if (keys & KEY_RACE_TIME) {
       if (record) StoreText(record->raceTime, KeyValue(line));
     } else if (keys & KEY_REASON) {
@@ -112,8 +181,7 @@ class ResultLogReader {
       } else {
         // The later section takes the place of the earlier one, which kept no
         // laps; both carry the same slot number, so restarting it is enough.
-        m_currentSlot = j;
-        StartRecord(table, j);
+        StartSlot(j);
       }
       return;
     }
@@ -122,9 +190,16 @@ class ResultLogReader {
       m_skipSection = true;
       return;
     }
-    m_currentSlot = table.slotCount++;
-    table.records[m_currentSlot].slotId = slotId;
-    StartRecord(table, m_currentSlot);
+    const int slot = table.slotCount++;
+    table.records[slot].slotId = slotId;
+    StartSlot(slot);
+  }
+
+  // Makes `slot` the current record, started afresh.
+  void StartSlot(int slot) {
+    m_currentSlot = slot;
+    StartRecord(Table(), slot);
+    m_bestLapKeys[slot] = MakeTimeKey(NO_TIME_TEXT);
   }
 
   void HandleLaps(std::string_view line, SlotRecord* record) {
@@ -136,18 +211,15 @@ class ResultLogReader {
   }
 
   // "Lap=(n, x, time)": the time goes to cell n and may become the best lap.
-  static void HandleLap(std::string_view line, SlotRecord& record) {
-    FieldSplitter splitter(line);
-    const auto key = splitter.Next('(');
-    const auto index = splitter.Next(',');
-    const auto unused = splitter.Next(',');
-    const auto time = splitter.Next(')');
-    if (!key || !index || !unused || !time) return;
-    const int32_t lap = ReadNumber(*index);
+  // `bestLapKey` is the key of the record's best lap as stored.
+  static void HandleLap(const LapFields& fields, SlotRecord& record, TimeKey& bestLapKey) {
+    const int32_t lap = ReadNumber(fields.index);
     if (lap < 0) return;
-    if (lap < LAP_CELLS) StoreLapCell(record, lap, *time);
-    if (CompareTimes(FieldText(record.bestLap), *time) == -1) {
-      StoreText(record.bestLap, *time);
+    if (lap < LAP_CELLS) StoreLapCell(record, lap, fields.time);
+    if (MakeTimeKey(fields.time) < bestLapKey) {
+      StoreText(record.bestLap, fields.time);
+      // The stored text may be cut short, and later laps compare with it as stored.
+      bestLapKey = MakeTimeKey(FieldText(record.bestLap));
       record.bestLapNumber = lap == std::numeric_limits<int32_t>::max() ? lap : lap + 1;
     }
   }
@@ -158,6 +230,9 @@ class ResultLogReader {
   // Set while the lines of a repeated section, or of one the table has no room
   // for, are passed over.
   bool m_skipSection = false;
+  // The key of each record's best lap, kept beside its text so that each lap is
+  // compared without reading the best one again.
+  TimeKey m_bestLapKeys[SLOT_CAPACITY];
 };
 
 }  // namespace

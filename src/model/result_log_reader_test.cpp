@@ -156,6 +156,29 @@ TEST(ReadResultLogTest, LapLines) {
   }
 }
 
+// A line that starts with its "Lap=(" is read on a shorter path than one with the
+// key further in; both must store the same.
+TEST(ReadResultLogTest, LapLinesReadAlikeWhereverTheirKeyStands) {
+  const std::string lines[] = {
+      "Lap=(3, 1.000, 1:23.456)\n", "Lap=(3,1,1:23.456\n", "Lap=((3,,1,,1:23.456))\n",
+      "Lap=(,3,1, 1:23.456)\n", "Lap=(3,1)\n", "Lap=(3,1,)\n", "Lap=(3\n", "Lap=(\n",
+      "Lap=( 7 , x , DNF )\n", "Lap=(2,1,12:34:56.789)\n", "Lap=(300,1,1:23.456)\n",
+      "Lap=(-2,1,1:23.456)\n", "Lap=(1,1,1:23.456) Driver=Bob\n", "Lap=(1,1,[Slot2])\n",
+      "Lap=(1,1,1:23.456) [END]\n", "Lap=(1,1,1:2\0x)\n"s, "Lap=(1,1," + std::string(150, '9') + ")\n",
+  };
+  for (const std::string& line : lines) {
+    const std::string slot = "[Slot1]\nLap=(0, -1.000, 1:50.000)\n";
+    const Reading atStart = Read(Race(slot + line));
+    const Reading further = Read(Race(slot + " " + line));
+    ASSERT_EQ(atStart.SlotCount(), further.SlotCount()) << line;
+    EXPECT_EQ(atStart.result.state, further.result.state) << line;
+    for (int i = 0; i < atStart.SlotCount(); ++i) {
+      EXPECT_EQ(std::memcmp(&atStart.Record(i), &further.Record(i), sizeof(SlotRecord)), 0)
+          << '"' << line << "\" record " << i;
+    }
+  }
+}
+
 TEST(ReadResultLogTest, TheEarliestOfEqualBestLapsStays) {
   const Reading r =
       Read(Race("[Slot1]\n"

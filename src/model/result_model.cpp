@@ -24,15 +24,4 @@ void SwapSlots(SlotTable& table, int i, int j) { std::swap(table.records[i], tab
 
 void EmptyHeader(SessionHeader& header) { header = SessionHeader{}; }
 
-std::string_view LapCell(const SlotRecord& record, int index) {
-  return FieldText(record.lapTimes[index]);
-}
-
-void StoreLapCell(SlotRecord& record, int index, std::string_view value) {
-  char* cell = record.lapTimes[index];
-  const std::size_t length = std::min<std::size_t>(value.size(), LAP_CELL_SIZE);
-  std::memset(cell, 0, LAP_CELL_SIZE);
-  value.copy(cell, length);
-}
-
 }  // namespace pitboard

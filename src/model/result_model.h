@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace pitboard {
@@ -72,9 +73,16 @@ void StoreText(char (&field)[N], std::string_view value) {
   field[length] = '\0';
 }
 
-// Lap cell `index` (0 to LAP_CELLS - 1): at most nine bytes.
-std::string_view LapCell(const SlotRecord& record, int index);
+// Lap cell `index` (0 to LAP_CELLS - 1): at most nine bytes. Inline, with the
+// next: the reader stores, and the lap chart reads, every lap.
+inline std::string_view LapCell(const SlotRecord& record, int index) {
+  return FieldText(record.lapTimes[index]);
+}
 // Stores `value` cut to nine bytes; a shorter text gets an end mark inside the cell.
-void StoreLapCell(SlotRecord& record, int index, std::string_view value);
+inline void StoreLapCell(SlotRecord& record, int index, std::string_view value) {
+  char* cell = record.lapTimes[index];
+  std::memset(cell, 0, LAP_CELL_SIZE);
+  value.copy(cell, value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE);
+}
 
 }  // namespace pitboard

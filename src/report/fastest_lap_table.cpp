@@ -17,7 +17,7 @@ void WriteFastestLapTable(PageWriter& page, const Palette& palette, SlotTable& t
   markup.HeaderRow({"\t<Div Align=center>P</Div>\n", "\t<Div Align=center>DRIVER</Div>\n",
                     "\t<Div Align=center>CAR</Div>\n", "\t<Div Align=center>TIME</Div>\n",
                     "\t<Div Align=center>LAP<Div Align=center>\n"});
-  ExchangeSort(table, AheadOnFastestLap);
+  ExchangeSort(table, FastestLapKey);
   for (int position = 1; position <= table.slotCount; ++position) {
     const SlotRecord& record = table.records[position - 1];
     markup.RowOpening();

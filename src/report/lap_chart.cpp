@@ -67,7 +67,7 @@ void WriteLapChart(PageWriter& page, const Palette& palette, SlotTable& table, i
   markup.Heading("\tLAP CHART\n");
   page.Put("<BR>\n");
   markup.TableOpening();
-  ExchangeSort(table, AheadInRace);
+  ExchangeSort(table, RaceKey);
   // Lap cells exist for the first LAP_CELLS laps only; the chart stops there.
   const int lastLap = std::min(maxLaps, LAP_CELLS);
   PutHeaderRow(markup, table);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace pitboard {
 
@@ -121,6 +122,27 @@ void PageWriter::PutNumber(int64_t value) {
 void PageWriter::PutTwoDigits(int32_t value) {
   if (value >= 0 && value < 10) PutBytes("0");
   PutNumber(value);
+}
+
+void PageWriter::PutCell(const CellFrame& frame, std::string_view logText) {
+  // One test per byte and no branch: cell texts are short.
+  bool replaced = false;
+  for (const char byte : logText) replaced |= REPLACED[static_cast<unsigned char>(byte)];
+  if (replaced || !frame.fits()) {
+    PutBytes(frame.opening());
+    PutText(logText);
+    PutBytes(frame.closing());
+    return;
+  }
+  // The blocks are copied whole, in a size the compiler knows; only the bytes
+  // of the frame count.
+  char* out = Room(CellFrame::OPENING_ROOM + logText.size() + CellFrame::CLOSING_ROOM);
+  std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
+  out += frame.opening().size();
+  std::memcpy(out, logText.data(), logText.size());
+  out += logText.size();
+  std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
+  Advance(out + frame.closing().size());
 }
 
 }  // namespace pitboard

@@ -22,6 +22,40 @@ class PageSink {
   virtual bool Commit() = 0;
 };
 
+// The markup of a table cell before and after its text, kept ready in blocks of
+// a fixed size that are copied whole: the page's most frequent piece.
+class CellFrame {
+ public:
+  static constexpr std::size_t OPENING_ROOM = 64;
+  static constexpr std::size_t CLOSING_ROOM = 16;
+
+  // Both with their line ends as CR LF already.
+  CellFrame(std::string_view opening, std::string_view closing)
+      : m_opening(Padded(opening, OPENING_ROOM)),
+        m_closing(Padded(closing, CLOSING_ROOM)),
+        m_openingSize(opening.size()),
+        m_closingSize(closing.size()) {}
+
+  std::string_view opening() const { return std::string_view(m_opening).substr(0, m_openingSize); }
+  std::string_view closing() const { return std::string_view(m_closing).substr(0, m_closingSize); }
+  // Whether each part fits its block, and so is copied as a whole block.
+  bool fits() const { return m_openingSize <= OPENING_ROOM && m_closingSize <= CLOSING_ROOM; }
+  const char* openingBlock() const { return m_opening.data(); }
+  const char* closingBlock() const { return m_closing.data(); }
+
+ private:
+  static std::string Padded(std::string_view text, std::size_t room) {
+    std::string padded(text);
+    if (padded.size() < room) padded.resize(room, '\0');
+    return padded;
+  }
+
+  std::string m_opening;
+  std::string m_closing;
+  std::size_t m_openingSize;
+  std::size_t m_closingSize;
+};
+
 // Writes a page through a small buffer into a PageSink. Every "\n" goes out as
 // CR LF, on every platform, so one log gives the same bytes everywhere. Log texts
 // that aren't UTF-8 are read by the fallback code page.
@@ -45,6 +79,9 @@ class PageWriter {
   // decimal reference ("&#214;"), the others as they are. So the page is ASCII,
   // and a text of ASCII bytes keeps them.
   void PutText(std::string_view logText);
+  // The frame's opening, `logText` as PutText writes it, and the frame's
+  // closing: copied in one go when the text has nothing to replace.
+  void PutCell(const CellFrame& frame, std::string_view logText);
   // A decimal integer, as "%d" writes it.
   void PutNumber(int64_t value);
   // A decimal integer of at least two digits, as "%02d" writes it.

@@ -12,7 +12,7 @@ void WriteQualifyingTable(PageWriter& page, const Palette& palette, SlotTable& t
   markup.TableOpening();
   markup.HeaderRow({"\t<Div Align=center>P</Div>\n", "\t<Div Align=center>DRIVER</Div>\n",
                     "\t<Div Align=center>CAR</Div>\n", "\t<Div Align=center>TIME</Div>\n"});
-  ExchangeSort(table, AheadInQualifying);
+  ExchangeSort(table, QualifyingKey);
   for (int position = 1; position <= table.slotCount; ++position) {
     SlotRecord& record = table.records[position - 1];
     markup.RowOpening();

@@ -81,7 +81,7 @@ void WriteRaceStandings(PageWriter& page, const Palette& palette, SlotTable& tab
                     "\t<Div Align=center>DRIVER</Div>\n", "\t<Div Align=center>CAR</Div>\n",
                     "\t<Div Align=center>INTERVAL</Div>\n", "\t<Div Align=center>LAPS</Div>\n",
                     "\t<Div Align=center>STATUS</Div>\n"});
-  ExchangeSort(table, AheadInRace);
+  ExchangeSort(table, RaceKey);
   for (int row = 0; row < table.slotCount; ++row) {
     PutRow(markup, table.records[0], table.records[row], row);
   }

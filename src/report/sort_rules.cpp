@@ -1,38 +1,34 @@
 #include "report/sort_rules.h"
 
-#include "timing/compare_times.h"
 #include "timing/time_markers.h"
 
 namespace pitboard {
 
-namespace {
-
-bool AheadByTime(std::string_view time, std::string_view previousTime, int32_t slotId,
-                 int32_t previousSlotId) {
-  const int rank = CompareTimes(time, previousTime);
-  return rank == 1 || (rank == 0 && slotId < previousSlotId);
+SortKey QualifyingKey(const SlotRecord& record) {
+  return SortKey{0, false, MakeTimeKey(FieldText(record.qualTime)), record.slotId};
 }
 
-}  // namespace
+SortKey RaceKey(const SlotRecord& record) {
+  const int64_t lapsBehind = -int64_t{record.lapsCompleted};
+  // A disqualified driver's time can say nothing else: its key's kind is DQ.
+  if (IsDisqualified(record)) return SortKey{lapsBehind, true, TimeKey{}, record.slotId};
+  return SortKey{lapsBehind, false, MakeTimeKey(FieldText(record.raceTime)), 0};
+}
+
+SortKey FastestLapKey(const SlotRecord& record) {
+  return SortKey{0, false, MakeTimeKey(FieldText(record.bestLap)), record.slotId};
+}
 
 bool AheadInQualifying(const SlotRecord& record, const SlotRecord& previous) {
-  return AheadByTime(FieldText(record.qualTime), FieldText(previous.qualTime), record.slotId,
-                     previous.slotId);
+  return QualifyingKey(record) < QualifyingKey(previous);
 }
 
 bool AheadInRace(const SlotRecord& record, const SlotRecord& previous) {
-  if (record.lapsCompleted != previous.lapsCompleted) {
-    return record.lapsCompleted > previous.lapsCompleted;
-  }
-  if (IsDisqualified(previous)) {
-    return !IsDisqualified(record) || record.slotId < previous.slotId;
-  }
-  return CompareTimes(FieldText(record.raceTime), FieldText(previous.raceTime)) == 1;
+  return RaceKey(record) < RaceKey(previous);
 }
 
 bool AheadOnFastestLap(const SlotRecord& record, const SlotRecord& previous) {
-  return AheadByTime(FieldText(record.bestLap), FieldText(previous.bestLap), record.slotId,
-                     previous.slotId);
+  return FastestLapKey(record) < FastestLapKey(previous);
 }
 
 bool IsDisqualified(const SlotRecord& record) {

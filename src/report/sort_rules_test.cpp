@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "report/exchange_sort.h"
 #include "support/test_support.h"
+#include "timing/compare_times.h"
 
 namespace pitboard {
 namespace {
@@ -32,16 +34,16 @@ std::string Describe(const Case& c) {
   return text;
 }
 
-// Sorts the entries by `movesAhead`, the time stored in the field `time`.
-template <std::size_t N, typename MovesAhead>
-void ExpectSorted(const Case& c, char (SlotRecord::*time)[N], MovesAhead movesAhead) {
+// Sorts the entries by `keyOf`, the time stored in the field `time`.
+template <std::size_t N, typename KeyOf>
+void ExpectSorted(const Case& c, char (SlotRecord::*time)[N], KeyOf keyOf) {
   SlotTable table{};
   for (const Entry& e : c.entries) {
     SlotRecord& record = AddDriver(table, e.slotId);
     StoreText(record.*time, e.time);
     record.lapsCompleted = e.laps;
   }
-  ExchangeSort(table, movesAhead);
+  ExchangeSort(table, keyOf);
   EXPECT_EQ(SlotIds(table), c.sorted) << Describe(c);
 }
 
@@ -55,7 +57,7 @@ TEST(SortRulesTest, QualifyingOrder) {
       {"long shape", {{1, "1:00:00.000"}, {2, "59:59.999"}}, {2, 1}},
       {"one driver", {{6, "--"}}, {6}},
   };
-  for (const Case& c : cases) ExpectSorted(c, &SlotRecord::qualTime, AheadInQualifying);
+  for (const Case& c : cases) ExpectSorted(c, &SlotRecord::qualTime, QualifyingKey);
 }
 
 TEST(SortRulesTest, RaceClassification) {
@@ -79,7 +81,7 @@ TEST(SortRulesTest, RaceClassification) {
       {"level times keep the previous order", {{3, "20:00.000", 3}, {1, "20:00.000\n", 3}}, {3, 1}},
       {"negative laps behind zero", {{1, "DNF", -1}, {2, "DNF", 0}}, {2, 1}},
   };
-  for (const Case& c : cases) ExpectSorted(c, &SlotRecord::raceTime, AheadInRace);
+  for (const Case& c : cases) ExpectSorted(c, &SlotRecord::raceTime, RaceKey);
 }
 
 TEST(SortRulesTest, FastestLapOrder) {
@@ -88,7 +90,50 @@ TEST(SortRulesTest, FastestLapOrder) {
       {"level by slotId", {{5, "1:30.000"}, {2, "1:30.000"}, {4, "1:29.999"}}, {4, 2, 5}},
       {"no lap last, by slotId", {{8, "--"}, {2, "--"}, {5, "1:40.000"}}, {5, 2, 8}},
   };
-  for (const Case& c : cases) ExpectSorted(c, &SlotRecord::bestLap, AheadOnFastestLap);
+  for (const Case& c : cases) ExpectSorted(c, &SlotRecord::bestLap, FastestLapKey);
+}
+
+// The rules as written on the texts, with CompareTimes: the keys must order
+// every pair of records as these do.
+bool TextAheadByTime(std::string_view time, std::string_view previousTime, int32_t slotId,
+                     int32_t previousSlotId) {
+  const int rank = CompareTimes(time, previousTime);
+  return rank == 1 || (rank == 0 && slotId < previousSlotId);
+}
+
+bool TextAheadInRace(const SlotRecord& record, const SlotRecord& previous) {
+  if (record.lapsCompleted != previous.lapsCompleted) {
+    return record.lapsCompleted > previous.lapsCompleted;
+  }
+  if (IsDisqualified(previous)) {
+    return !IsDisqualified(record) || record.slotId < previous.slotId;
+  }
+  return CompareTimes(FieldText(record.raceTime), FieldText(previous.raceTime)) == 1;
+}
+
+TEST(SortRulesTest, KeysOrderRandomRecordsAsTheTextRulesDo) {
+  std::mt19937 random(2004u);
+  const std::vector<std::string> times = {
+      "1:48.123", " 1:48.123", "1:48.123\n", "1:48.124", "0:01:48.123", "DNF", "DQ", "--",
+      "xDQ", "1:--.5", "", "59.1", "1:23", "7:42:11.123\n", "99999999999:00.000", "1:2:3:4.5"};
+  const auto pick = [&] { return times[random() % times.size()]; };
+  for (int i = 0; i < 20000; ++i) {
+    SlotRecord a{};
+    SlotRecord b{};
+    for (SlotRecord* r : {&a, &b}) {
+      r->slotId = static_cast<int32_t>(random() % 4);
+      r->lapsCompleted = static_cast<int32_t>(random() % 3) - 1;
+      StoreText(r->qualTime, pick());
+      StoreText(r->raceTime, pick());
+      StoreText(r->bestLap, pick());
+    }
+    const std::string pair = std::string(FieldText(a.raceTime)) + "|" + std::string(FieldText(b.raceTime));
+    EXPECT_EQ(AheadInRace(a, b), TextAheadInRace(a, b)) << pair;
+    EXPECT_EQ(AheadInQualifying(a, b),
+              TextAheadByTime(FieldText(a.qualTime), FieldText(b.qualTime), a.slotId, b.slotId));
+    EXPECT_EQ(AheadOnFastestLap(a, b),
+              TextAheadByTime(FieldText(a.bestLap), FieldText(b.bestLap), a.slotId, b.slotId));
+  }
 }
 
 }  // namespace

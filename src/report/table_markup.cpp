@@ -16,7 +16,8 @@ TableMarkup::TableMarkup(PageWriter& page, const Palette& palette)
       m_palette(palette),
       m_rowOpening(ColoredLine("<TR\tstyle=\"color : #", palette.tableColor)),
       m_cellOpening(ColoredLine("<TD style=\"background : #", palette.cellColor)),
-      m_rightCellOpening(m_cellOpening + "\t<Div Align=right>") {}
+      m_rightCellOpening(m_cellOpening + "\t<Div Align=right>"),
+      m_timeCell(m_rightCellOpening, "</Div>\r\n</TD>\r\n") {}
 
 void TableMarkup::HeadingOpening() {
   m_page.Put("<H3 style=\"color : #");
@@ -67,9 +68,7 @@ void TableMarkup::NameCell(std::string_view name) {
 }
 
 void TableMarkup::TimeCell(std::string_view time) {
-  m_page.PutBytes(m_rightCellOpening);
-  m_page.PutText(time);
-  m_page.PutBytes("</Div>\r\n</TD>\r\n");
+  m_page.PutCell(m_timeCell, time);
 }
 
 }  // namespace pitboard

@@ -56,6 +56,8 @@ class TableMarkup {
   std::string m_rowOpening;
   std::string m_cellOpening;
   std::string m_rightCellOpening;
+  // A right-aligned cell around a log text, ready.
+  CellFrame m_timeCell;
 };
 
 }  // namespace pitboard

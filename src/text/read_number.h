@@ -12,6 +12,17 @@ namespace pitboard {
 // digit follows. A value beyond the int32 range saturates at its end. Inline:
 // the log reader and the time comparison read every field they use with it.
 inline std::optional<int32_t> ReadLeadingNumber(std::string_view text) {
+  // Most numbers are a few digits at the very start; fewer than ten fit 32 bits.
+  constexpr std::size_t MAX_PLAIN_DIGITS = 9;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t plain = 0;
+  int32_t value = 0;
+  while (plain < text.size() && plain < MAX_PLAIN_DIGITS && isDigit(text[plain])) {
+    value = value * 10 + (text[plain] - '0');
+    ++plain;
+  }
+  if (plain > 0 && (plain == text.size() || !isDigit(text[plain]))) return value;
+
   std::size_t pos = 0;
   // White space as C's isspace sees it in the "C" locale.
   while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) {
