@@ -1,27 +1,10 @@
 #include "cli/cli_host.h"
 
 #include "app/messages.h"
+#include "cli/stream_sink.h"
 #include "model/file_path.h"
 
 namespace pitboard {
-namespace {
-
-// The page on a stream, written as it comes: standard output can't hold it back.
-class StreamSink : public PageSink {
- public:
-  explicit StreamSink(std::ostream& out) : out_(out) {}
-
-  bool Write(std::string_view bytes) override {
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return out_.good();
-  }
-  bool Commit() override { return out_.flush().good(); }
-
- private:
-  std::ostream& out_;
-};
-
-}  // namespace
 
 std::wstring FolderOf(const std::wstring& logPath) {
 #ifdef _WIN32

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace pitboard {
@@ -28,7 +29,64 @@ const char* const USAGE =
     "browser: a text that is UTF-8 is read as UTF-8, any other by the code page.\n"
     "\n"
     "Exit status: 0 when every LOG was converted, 1 when any was rejected or its page\n"
-    "couldn't be written, 2 for a usage error.\n";
+    "couldn't be written, 2 for a usage error.\n"
+    "\n"
+    "pitboard json [OPTIONS] LOG... writes Pitboard's JSON document of the logs\n"
+    "instead (see pitboard json --help), pitboard site [OPTIONS] -o DIR LOG... a\n"
+    "results site (see pitboard site --help). To convert a log named json or site,\n"
+    "write ./json or ./site.\n";
+
+const char* const JSON_USAGE =
+    "Usage: pitboard json [OPTIONS] LOG...\n"
+    "Writes one JSON document (UTF-8) of the result logs of the GTR game family:\n"
+    "their events, every session of each log, and each session's classification.\n"
+    "\n"
+    "  -o, --output PATH       write the document to PATH instead of standard output\n"
+    "                          (\"-\" is standard output)\n"
+    "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
+    "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
+    "  -h, --help              this usage\n"
+    "\n"
+    "A log that can't be read is reported on standard error as \"pitboard: LOG:\n"
+    "MESSAGE\" and left out; the document holds the others. A document written to a\n"
+    "file replaces it only once complete, and its path goes to standard output.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read and the document written, 1 when any LOG\n"
+    "couldn't be read or the document couldn't be written, 2 for a usage error.\n";
+
+const char* const SITE_USAGE =
+    "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
+    "Builds a results site of the result logs of the GTR game family in the folder\n"
+    "DIR: a page per session of each event (race weekend), with the classification,\n"
+    "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
+    "first. A LOG may be a folder: its .txt files are taken.\n"
+    "\n"
+    "  -o, --output DIR        the folder of the site (made when missing)\n"
+    "      --title TEXT        the title over every page (default: the name of the\n"
+    "                          logs' folder)\n"
+    "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
+    "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
+    "  -h, --help              this usage\n"
+    "\n"
+    "Each page is one file that needs nothing else (no script, nothing fetched), and\n"
+    "replaces the page of that name only once complete. A LOG that can't be read is\n"
+    "reported on standard error as \"pitboard: LOG: MESSAGE\" and left out; the site\n"
+    "is built from the others. The path of the index goes to standard output.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read and every page written, 1 when any LOG\n"
+    "couldn't be read or any page written, 2 for a usage error.\n";
+
+const char* UsageOf(Command command) {
+  switch (command) {
+    case Command::WriteJson:
+      return JSON_USAGE;
+    case Command::BuildSite:
+      return SITE_USAGE;
+    case Command::ConvertPages:
+      break;
+  }
+  return USAGE;
+}
 
 namespace {
 
@@ -38,9 +96,18 @@ struct ValueOption {
   std::optional<std::wstring> CommandLine::*value;
 };
 
-constexpr ValueOption VALUE_OPTIONS[] = {
+constexpr ValueOption PAGE_OPTIONS[] = {
     {L"-o", L"--output", &CommandLine::output},
     {L"-q", L"--qualifying", &CommandLine::qualifyingLog},
+    {L"", L"--codepage", &CommandLine::codePage},
+};
+constexpr ValueOption JSON_OPTIONS[] = {
+    {L"-o", L"--output", &CommandLine::output},
+    {L"", L"--codepage", &CommandLine::codePage},
+};
+constexpr ValueOption SITE_OPTIONS[] = {
+    {L"-o", L"--output", &CommandLine::output},
+    {L"", L"--title", &CommandLine::title},
     {L"", L"--codepage", &CommandLine::codePage},
 };
 
@@ -50,7 +117,17 @@ class Parser {
 
   CommandLine Parse() {
     bool optionsEnded = false;
-    for (index_ = 0; index_ < arguments_.size() && line_.error.empty(); ++index_) {
+    index_ = 0;
+    if (!arguments_.empty() && arguments_.front() == JSON_COMMAND) {
+      line_.command = Command::WriteJson;
+      options_ = JSON_OPTIONS;
+      index_ = 1;
+    } else if (!arguments_.empty() && arguments_.front() == SITE_COMMAND) {
+      line_.command = Command::BuildSite;
+      options_ = SITE_OPTIONS;
+      index_ = 1;
+    }
+    for (; index_ < arguments_.size() && line_.error.empty(); ++index_) {
       const std::wstring& argument = arguments_[index_];
       if (optionsEnded || argument.size() < 2 || argument[0] != L'-') {
         line_.logs.push_back(argument);
@@ -74,7 +151,7 @@ class Parser {
       line_.version = true;
       return;
     }
-    for (const ValueOption& option : VALUE_OPTIONS) {
+    for (const ValueOption& option : options_) {
       if (TakeValueOption(option, argument)) return;
     }
     line_.error = L"unknown option " + std::wstring(argument);
@@ -112,14 +189,21 @@ class Parser {
 
   void CheckLogs() {
     if (line_.help || line_.version) return;
-    if (line_.logs.empty()) {
+    if (line_.logs.empty() && line_.command == Command::WriteJson) {
+      line_.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
+    } else if (line_.logs.empty() && line_.command == Command::BuildSite) {
+      line_.error = L"no LOG given (to convert a log named site into a page: pitboard ./site)";
+    } else if (!line_.output && line_.command == Command::BuildSite) {
+      line_.error = L"option --output DIR is needed: the folder of the site";
+    } else if (line_.logs.empty()) {
       line_.error = L"no LOG given";
-    } else if (line_.output && line_.logs.size() > 1) {
+    } else if (line_.output && line_.logs.size() > 1 && line_.command == Command::ConvertPages) {
       line_.error = L"option --output takes one LOG only";
     }
   }
 
   const std::vector<std::wstring>& arguments_;
+  std::span<const ValueOption> options_ = PAGE_OPTIONS;
   std::size_t index_ = 0;
   CommandLine line_;
 };

@@ -2,16 +2,32 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pitboard {
 
+// The first argument "json" asks for the JSON document; any other first
+// argument is the classic conversion's, unchanged. A log named "json" is
+// converted when given another way: "./json", or "-- json".
+inline constexpr std::wstring_view JSON_COMMAND = L"json";
+// The first argument "site" asks for a results site, in the same way.
+inline constexpr std::wstring_view SITE_COMMAND = L"site";
+
+enum class Command {
+  ConvertPages,  // pitboard [OPTIONS] LOG...
+  WriteJson,     // pitboard json [OPTIONS] LOG...
+  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG...
+};
+
 // What the pitboard command line was asked to do.
 struct CommandLine {
+  Command command = Command::ConvertPages;
   std::vector<std::wstring> logs;
   std::optional<std::wstring> output;         // -o, --output; "-" for standard output
-  std::optional<std::wstring> qualifyingLog;  // -q, --qualifying
+  std::optional<std::wstring> qualifyingLog;  // -q, --qualifying; pages only
   std::optional<std::wstring> codePage;       // --codepage
+  std::optional<std::wstring> title;          // --title; site only
   bool help = false;
   bool version = false;
   std::wstring error;  // a usage error; empty when the arguments are fine
@@ -21,5 +37,10 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::wstring>& arguments);
 
 extern const char* const USAGE;
+extern const char* const JSON_USAGE;
+extern const char* const SITE_USAGE;
+
+// The usage of `command`.
+const char* UsageOf(Command command);
 
 }  // namespace pitboard

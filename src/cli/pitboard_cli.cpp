@@ -5,6 +5,8 @@
 #include "app/conversion.h"
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
+#include "cli/json_command.h"
+#include "cli/site_command.h"
 #include "framework/code_page.h"
 #include "model/file_path.h"
 
@@ -44,11 +46,11 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
     line.error = opened.problem;
   }
   if (!line.error.empty()) {
-    err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << USAGE;
+    err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << UsageOf(line.command);
     return EXIT_USAGE;
   }
   if (line.help) {
-    out << USAGE;
+    out << UsageOf(line.command);
     return EXIT_CONVERTED;
   }
   if (line.version) {
@@ -56,9 +58,12 @@ int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, s
     return EXIT_CONVERTED;
   }
 
+  const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
+  if (line.command == Command::WriteJson) return RunJsonCommand(line, fallback, out, err);
+  if (line.command == Command::BuildSite) return RunSiteCommand(line, fallback, out, err);
+
   // One model for the whole run, refilled by each conversion.
   const auto model = std::make_unique<ResultModel>();
-  const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
   bool allConverted = true;
   for (const std::wstring& logPath : line.logs) {
     allConverted = ConvertLog(line, logPath, fallback, *model, out, err) && allConverted;

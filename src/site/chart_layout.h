@@ -16,9 +16,9 @@ inline constexpr double BASELINE_DROP = 0.35 * LABEL_FONT;
 
 // The width of the plot for `laps` laps: about PREFERRED_LAP_WIDTH a lap, within
 // MIN_PLOT_WIDTH and MAX_PLOT_WIDTH, so 3 laps don't sprawl and 300 stay on a page.
-inline constexpr double PREFERRED_LAP_WIDTH = 28;
-inline constexpr double MIN_PLOT_WIDTH = 240;
-inline constexpr double MAX_PLOT_WIDTH = 900;
+inline constexpr double PREFERRED_LAP_WIDTH = 44;
+inline constexpr double MIN_PLOT_WIDTH = 440;
+inline constexpr double MAX_PLOT_WIDTH = 1100;
 double PlotWidth(int laps);
 
 // The widest of the short labels of the drivers' names.

@@ -14,7 +14,7 @@ namespace pitboard {
 namespace {
 
 constexpr double NAME_SPACING = 13;
-constexpr double MIN_PLOT_HEIGHT = 240;
+constexpr double MIN_PLOT_HEIGHT = 280;
 constexpr double TICK_SPACING = 24;
 // The scale reaches at least this far, and beyond it only as far as
 // SCALE_OVER_QUARTILE times the gap that three quarters of all gaps stay within.

@@ -11,7 +11,7 @@
 namespace pitboard {
 namespace {
 
-constexpr double ROW_HEIGHT = 18;
+constexpr double ROW_HEIGHT = 20;
 // Room for a position number of two digits.
 constexpr double NUMBER_WIDTH = 18;
 

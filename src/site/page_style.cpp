@@ -111,6 +111,7 @@ const std::string_view INDEX_PAGE_CSS =
     ".events{list-style:none;padding:0;margin:0}\n"
     ".events>li{border-bottom:1px solid var(--line);padding:.8em 0}\n"
     ".events h2{margin:0 0 .2em}\n"
+    ".events p{margin:0}\n"
     ".sessions{display:flex;flex-wrap:wrap;gap:.3em 1em;padding:0;margin:.3em 0 0;"
     "list-style:none}\n"
     ".sessions a{display:inline-block;padding:.2em 0}\n";

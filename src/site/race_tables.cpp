@@ -86,7 +86,7 @@ void WriteClassificationRow(HtmlWriter& out, const DriverResult& driver,
   WriteCell(out, TimeOrGap(driver), "num");
   WriteCell(out, Interval(driver), "num");
   WriteBestLap(out, driver, fastest);
-  WriteCell(out, std::to_string(driver.lapsLed), "num");
+  WriteNumberCell(out, driver.lapsLed);
   WriteCell(out, StatusText(driver));
   out.Markup("</tr>\n");
 }

@@ -1,0 +1,68 @@
+#include "cli/log_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "model/file_path.h"
+
+namespace pitboard {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::wstring_view LOG_EXTENSION = L".txt";
+
+// Windows paths are wide; elsewhere a path is the bytes WideToUtf8 gives.
+fs::path NativePath(const std::wstring& path) {
+#ifdef _WIN32
+  return fs::path(path);
+#else
+  return fs::path(WideToUtf8(path));
+#endif
+}
+
+std::wstring WidePath(const fs::path& path) {
+#ifdef _WIN32
+  return path.wstring();
+#else
+  return Utf8ToWide(path.string());
+#endif
+}
+
+bool HasLogExtension(const std::wstring& name) {
+  if (name.size() < LOG_EXTENSION.size()) return false;
+  return std::equal(
+      LOG_EXTENSION.begin(), LOG_EXTENSION.end(),
+      name.end() - static_cast<std::ptrdiff_t>(LOG_EXTENSION.size()),
+      [](wchar_t a, wchar_t b) { return a == (b >= L'A' && b <= L'Z' ? b + 32 : b); });
+}
+
+}  // namespace
+
+bool IsFolder(const std::wstring& path) {
+  std::error_code error;
+  return fs::is_directory(NativePath(path), error);
+}
+
+std::vector<std::wstring> LogsInFolder(const std::wstring& folder) {
+  std::vector<std::wstring> logs;
+  std::error_code error;
+  for (fs::directory_iterator entry(NativePath(folder), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code typeError;
+    if (!entry->is_regular_file(typeError)) continue;
+    const std::wstring name = WidePath(entry->path().filename());
+    if (HasLogExtension(name)) logs.push_back(WidePath(entry->path()));
+  }
+  std::sort(logs.begin(), logs.end());
+  return logs;
+}
+
+bool MakeFolder(const std::wstring& path) {
+  std::error_code error;
+  fs::create_directories(NativePath(path), error);
+  return fs::is_directory(NativePath(path), error);
+}
+
+}  // namespace pitboard

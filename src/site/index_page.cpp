@@ -1,0 +1,76 @@
+#include "site/index_page.h"
+
+#include "site/page_frame.h"
+#include "site/page_style.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view DEFAULT_TITLE = "Results";
+constexpr std::size_t ISO_DATE_LENGTH = 10;
+
+// The game of every event, when they share one.
+std::optional<std::string> CommonGame(const std::vector<PlannedEvent>& plan) {
+  if (plan.empty()) return std::nullopt;
+  const std::optional<std::string>& game = plan.front().event->game;
+  for (const PlannedEvent& event : plan) {
+    if (event.event->game != game) return std::nullopt;
+  }
+  return game;
+}
+
+std::string EventDate(const Event& event) {
+  if (event.isoDate) return event.isoDate->substr(0, ISO_DATE_LENGTH);
+  return event.dateText.value_or("undated");
+}
+
+// "won by NAME", "fastest: NAME"; empty for a session without drivers.
+std::string Outcome(const Session& session) {
+  if (session.results.empty()) return {};
+  const std::string& first = session.results.front().name;
+  return session.kind == SessionKind::Race ? "won by " + first : "fastest: " + first;
+}
+
+void WriteEvent(HtmlWriter& out, const PlannedEvent& planned) {
+  const Event& event = *planned.event;
+  out.Markup("<li>\n");
+  out.Element("<h2>", event.track.value_or("Unknown track"), " \xC2\xB7 ");
+  out.Element("", EventDate(event), "</h2>\n");
+  out.Element("<p class=\"note\">", event.game.value_or("Unknown game"), "</p>\n");
+  out.Markup("<ul class=\"sessions\">\n");
+  for (const PlannedSession& session : planned.sessions) {
+    out.Element("<li><a href=\"", session.fileName, "\">");
+    out.Element("", session.name, "</a> ");
+    out.Element("<span class=\"note\">", Outcome(*session.session), "</span></li>\n");
+  }
+  out.Markup("</ul>\n</li>\n");
+}
+
+}  // namespace
+
+std::string IndexTitle(const std::vector<PlannedEvent>& plan) {
+  if (plan.empty()) return std::string(DEFAULT_TITLE);
+  for (const PlannedEvent& event : plan) {
+    if (event.title != plan.front().title) return std::string(DEFAULT_TITLE);
+  }
+  return plan.front().title;
+}
+
+void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
+                    const std::string& siteTitle) {
+  WritePageStart(out, siteTitle, INDEX_PAGE_CSS, AccentOf(CommonGame(plan)));
+  out.Element("<header class=\"band\">\n<h1>", siteTitle, "</h1>\n");
+  std::size_t sessions = 0;
+  for (const PlannedEvent& event : plan) sessions += event.sessions.size();
+  out.Markup("<p>");
+  out.Number(static_cast<int64_t>(plan.size()));
+  out.Markup(plan.size() == 1 ? " event, " : " events, ");
+  out.Number(static_cast<int64_t>(sessions));
+  out.Markup(sessions == 1 ? " session, newest first</p>\n" : " sessions, newest first</p>\n");
+  out.Markup("</header>\n<main>\n<ul class=\"events\">\n");
+  for (const PlannedEvent& event : plan) WriteEvent(out, event);
+  out.Markup("</ul>\n</main>\n");
+  WritePageEnd(out);
+}
+
+}  // namespace pitboard

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "site/html_writer.h"
+#include "site/site_plan.h"
+
+namespace pitboard {
+
+// Writes the site's index: `siteTitle`, then each event of `plan` in its
+// order (track, date, game) with a link to each of its session pages and who
+// won it or set its fastest lap.
+void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
+                    const std::string& siteTitle);
+
+// The title of the whole site: the title given, else the events' folder name
+// when they share one, else "Results".
+std::string IndexTitle(const std::vector<PlannedEvent>& plan);
+
+}  // namespace pitboard

@@ -1,0 +1,121 @@
+#include "site/site_plan.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "site/session_page.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view DEFAULT_TITLE = "Results";
+constexpr std::size_t MAX_SLUG_LENGTH = 40;
+constexpr std::size_t ISO_DATE_LENGTH = 10;
+
+std::string DateSlug(const Event& event) {
+  if (!event.isoDate || event.isoDate->size() < ISO_DATE_LENGTH) return "undated";
+  return event.isoDate->substr(0, ISO_DATE_LENGTH);
+}
+
+std::string KindSlug(SessionKind kind) {
+  switch (kind) {
+    case SessionKind::Race:
+      return "race";
+    case SessionKind::Qualifying:
+      return "qualifying";
+    case SessionKind::Practice:
+      return "practice";
+    case SessionKind::Warmup:
+      return "warmup";
+  }
+  return "session";
+}
+
+// The date and time events are ordered by; empty when unknown.
+std::string_view WhenOf(const Event& event) {
+  for (const Session& session : event.sessions) {
+    if (session.isoDate) return *session.isoDate;
+  }
+  return {};
+}
+
+std::vector<const Event*> NewestFirst(const std::vector<Event>& events) {
+  std::vector<const Event*> order;
+  for (const Event& event : events) order.push_back(&event);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Event* a, const Event* b) { return WhenOf(*a) > WhenOf(*b); });
+  return order;
+}
+
+std::vector<PlannedSession> PlanSessions(const Event& event, const std::string& stem) {
+  std::map<SessionKind, int> perKind;
+  for (const Session& session : event.sessions) ++perKind[session.kind];
+  std::vector<PlannedSession> planned;
+  for (const Session& session : event.sessions) {
+    PlannedSession page;
+    page.session = &session;
+    page.name = KindName(session.kind);
+    if (perKind[session.kind] > 1) page.name.append(" ").append(std::to_string(session.number));
+    page.fileName = stem + "_" + KindSlug(session.kind) + std::to_string(session.number) + ".html";
+    planned.push_back(std::move(page));
+  }
+  return planned;
+}
+
+}  // namespace
+
+std::string TrackSlug(std::string_view track) {
+  std::string slug;
+  for (const char c : track) {
+    if (slug.size() == MAX_SLUG_LENGTH) break;
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      slug.push_back(c);
+    } else if (c >= 'A' && c <= 'Z') {
+      slug.push_back(static_cast<char>(c - 'A' + 'a'));
+    } else if (!slug.empty() && slug.back() != '-') {
+      slug.push_back('-');
+    }
+  }
+  while (!slug.empty() && slug.back() == '-') slug.pop_back();
+  return slug.empty() ? "track" : slug;
+}
+
+std::string FolderTitle(std::string_view file) {
+  const std::size_t end = file.find_last_of("/\\");
+  if (end == std::string_view::npos) return std::string(DEFAULT_TITLE);
+  const std::string_view folders = file.substr(0, end);
+  const std::size_t start = folders.find_last_of("/\\:");
+  const std::string_view name =
+      start == std::string_view::npos ? folders : folders.substr(start + 1);
+  if (name.empty() || name == "." || name == "..") return std::string(DEFAULT_TITLE);
+  return std::string(name);
+}
+
+std::vector<PlannedEvent> PlanSite(const std::vector<Event>& events,
+                                   const std::optional<std::string>& title) {
+  // Names are given in the order the events were given, so adding a log to a
+  // run renames no page of the others'.
+  std::map<const Event*, std::string> stems;
+  std::set<std::string> taken;
+  for (const Event& event : events) {
+    const std::string base = DateSlug(event) + "_" + TrackSlug(event.track.value_or(""));
+    std::string stem = base;
+    for (int copy = 2; !taken.insert(stem).second; ++copy) {
+      stem = base + "-" + std::to_string(copy);
+    }
+    stems[&event] = stem;
+  }
+  std::vector<PlannedEvent> planned;
+  for (const Event* event : NewestFirst(events)) {
+    PlannedEvent page;
+    page.event = event;
+    page.title =
+        title ? *title : FolderTitle(event->sessions.empty() ? "" : event->sessions[0].file);
+    page.sessions = PlanSessions(*event, stems[event]);
+    planned.push_back(std::move(page));
+  }
+  return planned;
+}
+
+}  // namespace pitboard
