@@ -97,7 +97,7 @@ TEST(CommandLineTest, SiteOfALeagueTakesItsFileInsteadOfLogs) {
       {{L"site", L"--league", L"cup.toml", L"a.txt", L"-o", L"out"},
        L"option --league takes no LOG: the league file names its logs"},
       {{L"site", L"--league", L"cup.toml"}, L"option --output DIR is needed: the folder of the site"},
-      {{L"site", L"--league", L"-o", L"out"}, L"option --league needs a value"},
+      {{L"site", L"-o", L"out", L"--league"}, L"option --league needs a value"},
       {{L"--league", L"cup.toml", L"-o", L"out.html"}, L"unknown option --league"},
   };
   for (const Case& c : cases) {
