@@ -86,9 +86,10 @@ std::vector<Driver> MakeDrivers(int count) {
   std::vector<Driver> drivers;
   for (int i = 0; i < count; ++i) {
     Driver driver;
-    driver.name = std::string(FIRST_NAMES[i % FIRST_NAMES.size()]) + " " +
-                  std::string(LAST_NAMES[(i * 5 + i / 12) % LAST_NAMES.size()]);
-    if (i >= static_cast<int>(FIRST_NAMES.size())) driver.name += " " + std::to_string(i / 12 + 1);
+    // Each first name once in every 12 drivers, with another last name each time.
+    const int names = static_cast<int>(FIRST_NAMES.size());
+    driver.name = std::string(FIRST_NAMES[i % names]) + " " +
+                  std::string(LAST_NAMES[(i + i / names * 7) % LAST_NAMES.size()]);
     driver.account = "racer" + std::to_string(1000 + i * 37);
     // Two classes: most in the WTCC cars, every fourth in a small car.
     driver.car = i % 4 == 3 ? &CARS[3 + (i / 4) % 2] : &CARS[(i + i / 4) % 3];

@@ -17,14 +17,14 @@ constexpr std::string_view STANDINGS_PAGE_CSS =
     "td.total{font-weight:700}\n"
     "td.r{text-align:center;min-width:3.2em}\n"
     "td.r small{font-size:.8em;margin-left:.25em}\n"
-    "td.p1{background:#ffd95a!important;color:#1a1a1a}"
-    "td.p2{background:#dcdcdc!important;color:#1a1a1a}"
-    "td.p3{background:#eab98a!important;color:#1a1a1a}"
-    "td.pts{background:#d5ecd8!important;color:#1a1a1a}\n"
-    "td.loss{color:var(--loss)}\n"
-    "@media (prefers-color-scheme:dark){td.p1{background:#5c4700!important;color:#fff}"
-    "td.p2{background:#4a4a4a!important;color:#fff}td.p3{background:#5e3a17!important;color:#fff}"
-    "td.pts{background:#1f3b24!important;color:#e8e8e8}}\n"
+    // In the table and in its legend.
+    ".p1{background:#ffd95a!important;color:#1a1a1a}"
+    ".p2{background:#dcdcdc!important;color:#1a1a1a}"
+    ".p3{background:#eab98a!important;color:#1a1a1a}"
+    ".pts{background:#d5ecd8!important;color:#1a1a1a}\n"
+    "@media (prefers-color-scheme:dark){.p1{background:#5c4700!important;color:#fff}"
+    ".p2{background:#4a4a4a!important;color:#fff}.p3{background:#5e3a17!important;color:#fff}"
+    ".pts{background:#1f3b24!important;color:#e8e8e8}}\n"
     "del{text-decoration-thickness:2px}\n"
     ".legend{display:flex;flex-wrap:wrap;gap:.3em;padding:0;margin:.5em 0;list-style:none}\n"
     ".legend li{padding:0 .5em;border:1px solid var(--line)}\n"
@@ -33,7 +33,7 @@ constexpr std::string_view STANDINGS_PAGE_CSS =
     ".rounds h3{margin:0 0 .2em;font-size:1.05em}\n"
     ".rounds p{margin:0}\n"
     ".sessions{display:flex;flex-wrap:wrap;gap:.3em 1em;padding:0;margin:.3em 0 0;list-style:none}\n"
-    "@media print{td.p1,td.p2,td.p3,td.pts{-webkit-print-color-adjust:exact;"
+    "@media print{.p1,.p2,.p3,.pts{-webkit-print-color-adjust:exact;"
     "print-color-adjust:exact}}\n";
 
 std::string PointsText(int points) {
@@ -65,7 +65,9 @@ void WriteRoundCell(HtmlWriter& out, const RoundScore& round) {
     out.Markup("<small>DQ</small>");
   }
   if (round.dropped) out.Markup("</del>");
-  if (round.deducted > 0) out.Element(" <span class=\"loss\">", PointsText(-round.deducted), "</span>");
+  // In the cell's own colour: a second colour on every place's background
+  // would fall short of the contrast somewhere.
+  if (round.deducted > 0) out.Element(" <b>", PointsText(-round.deducted), "</b>");
   out.Markup("</td>");
 }
 
