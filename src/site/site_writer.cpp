@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "report/page_file.h"
 #include "site/html_writer.h"
 #include "site/index_page.h"
 #include "site/session_page.h"
-#include "site/site_plan.h"
 
 namespace pitboard {
 namespace {
@@ -32,28 +31,29 @@ std::wstring PathIn(const std::wstring& folder, std::string_view name) {
 
 }  // namespace
 
-SiteOutcome WriteSite(const std::wstring& folder, const std::vector<Event>& events,
-                      const std::optional<std::string>& title) {
-  const std::vector<PlannedEvent> plan = PlanSite(events, title);
-  SiteOutcome outcome;
-  for (const PlannedEvent& event : plan) {
-    for (const PlannedSession& page : event.sessions) {
-      const SessionPageInfo info{event.title, page.name, std::string(INDEX_NAME)};
-      const std::wstring path = PathIn(folder, page.fileName);
-      if (!WritePageFile(path,
-                         [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); })) {
-        outcome.failedPages.push_back(path);
-      }
+void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, const Event& event,
+                     std::vector<std::wstring>& failedPages) {
+  for (std::size_t k = 0; k < planned.sessions.size() && k < event.sessions.size(); ++k) {
+    const PlannedSession& page = planned.sessions[k];
+    const SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
+    const std::wstring path = PathIn(folder, page.fileName);
+    const Session& session = event.sessions[k];
+    if (!WritePageFile(path, [&](HtmlWriter& out) { WriteSessionPage(out, session, info); })) {
+      failedPages.push_back(path);
     }
   }
-  const std::wstring indexPath = PathIn(folder, INDEX_NAME);
-  const std::string siteTitle = title ? *title : IndexTitle(plan);
-  if (WritePageFile(indexPath, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); })) {
-    outcome.indexPath = indexPath;
-  } else {
-    outcome.failedPages.push_back(indexPath);
+}
+
+std::optional<std::wstring> WriteIndex(const std::wstring& folder,
+                                       const std::vector<PlannedEvent>& plan,
+                                       const std::string& siteTitle,
+                                       std::vector<std::wstring>& failedPages) {
+  const std::wstring path = PathIn(folder, INDEX_NAME);
+  if (WritePageFile(path, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); })) {
+    return path;
   }
-  return outcome;
+  failedPages.push_back(path);
+  return std::nullopt;
 }
 
 }  // namespace pitboard

@@ -5,20 +5,23 @@
 #include <vector>
 
 #include "session/session.h"
+#include "site/site_plan.h"
 
 namespace pitboard {
 
-// What writing a site came to.
-struct SiteOutcome {
-  std::wstring indexPath;                 // the index's path, when it was written
-  std::vector<std::wstring> failedPages;  // pages that couldn't be written
-};
+// Writing a site into an existing folder. Each page goes to a temporary file
+// beside it and is renamed over it once complete; a page that can't be written
+// is named in `failedPages`, and the others are written all the same.
 
-// Writes the site of `events` into the existing `folder`: a page per session
-// and index.html, each to a temporary file beside it, renamed over it once
-// complete. A page that can't be written is named in the outcome; the rest
-// are written all the same.
-SiteOutcome WriteSite(const std::wstring& folder, const std::vector<Event>& events,
-                      const std::optional<std::string>& title);
+// The pages of the sessions of `planned`, from `event`: the event the plan was
+// made of, or the same event read again whole (same sessions, same order).
+void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, const Event& event,
+                     std::vector<std::wstring>& failedPages);
+
+// index.html of `plan`; its path, or nullopt (and the path in `failedPages`).
+std::optional<std::wstring> WriteIndex(const std::wstring& folder,
+                                       const std::vector<PlannedEvent>& plan,
+                                       const std::string& siteTitle,
+                                       std::vector<std::wstring>& failedPages);
 
 }  // namespace pitboard
