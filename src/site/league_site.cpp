@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "report/page_file.h"
 #include "season/standings.h"
 #include "site/html_writer.h"
@@ -68,11 +68,11 @@ std::vector<StewardsDecision> Decisions(const std::vector<PenaltyNote>& notes) {
 
 }  // namespace
 
-SiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& season) {
+LeagueSiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& season) {
   const std::vector<PlannedRound> plan = PlanLeagueSite(season);
   const Standings standings = ComputeStandings(season.league, season.rounds);
   const std::string title = LeagueTitle(season.league);
-  SiteOutcome outcome;
+  LeagueSiteOutcome outcome;
   for (std::size_t r = 0; r < plan.size(); ++r) {
     for (std::size_t s = 0; s < plan[r].sessions.size(); ++s) {
       const PlannedSession& page = plan[r].sessions[s];
