@@ -41,7 +41,9 @@ std::optional<std::wstring> LeagueFileArgument(std::wstring_view commandLine) {
 
 LeagueBuildReport BuildLeagueSiteBeside(const std::wstring& leagueFile, const CodePage& fallback) {
   const SeasonLoad load = LoadSeason(leagueFile, fallback);
-  if (!load.season) return {false, L"The league file has a mistake; nothing was written.\n\n" + Utf8ToWide(load.error)};
+  if (!load.season)
+    return {false,
+            L"The league file has a mistake; nothing was written.\n\n" + Utf8ToWide(load.error)};
   const std::wstring leagueFolder = FolderOf(leagueFile);
   const std::wstring folder = leagueFolder + std::wstring(SITE_FOLDER);
   if (!MakeFolder(folder)) return {false, L"Can't make the folder of the site:\n" + folder};
@@ -53,7 +55,8 @@ LeagueBuildReport BuildLeagueSiteBeside(const std::wstring& leagueFile, const Co
     for (const std::wstring& page : outcome.failedPages) message.append(L"\n").append(page);
     return {false, message};
   }
-  return {true, L"The site of the league is in\n" + folder + L"\n\nOpen " + outcome.indexPath + L" to see the standings."};
+  return {true, L"The site of the league is in\n" + folder + L"\n\nOpen " + outcome.indexPath +
+                    L" to see the standings."};
 }
 
 }  // namespace pitboard

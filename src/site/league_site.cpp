@@ -49,9 +49,11 @@ std::string DecisionText(const Penalty& penalty) {
     }
     parts.push_back("+" + seconds + " s");
   }
-  if (penalty.positions > 0) parts.push_back(Plural(penalty.positions, "place", "places") + " lost");
+  if (penalty.positions > 0)
+    parts.push_back(Plural(penalty.positions, "place", "places") + " lost");
   if (penalty.dq) parts.push_back("Disqualified");
-  if (penalty.points > 0) parts.push_back(std::string(MINUS_SIGN) + Plural(penalty.points, "point", "points"));
+  if (penalty.points > 0)
+    parts.push_back(std::string(MINUS_SIGN) + Plural(penalty.points, "point", "points"));
   std::string text;
   for (const std::string& part : parts) text.append(text.empty() ? "" : ", ").append(part);
   return text;
@@ -90,7 +92,9 @@ LeagueSiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& seas
     outcome.failedPages.push_back(jsonPath);
   }
   const std::wstring indexPath = PathIn(folder, INDEX_NAME);
-  if (WriteFile(indexPath, [&](HtmlWriter& out) { WriteStandingsPage(out, season.league, standings, plan); })) {
+  if (WriteFile(indexPath, [&](HtmlWriter& out) {
+        WriteStandingsPage(out, season.league, standings, plan);
+      })) {
     outcome.indexPath = indexPath;
   } else {
     outcome.failedPages.push_back(indexPath);

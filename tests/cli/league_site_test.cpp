@@ -7,10 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/test_folder.h"
 
@@ -124,32 +123,45 @@ TEST_F(LeagueSiteTest, AMistakeNamesItsLineAndLeavesThePreviousSiteWhole) {
   std::filesystem::copy(EXAMPLES + "race07_weekend", folder_.Path("weekend"));
   folder_.Write("weekend/notes.txt", "Shopping list\r\nmilk\r\n");
   const std::string round = "[[round]]\nname = \"Anderstorp\"\nlogs = [\"weekend/*.txt\"]\n";
-  const std::string qualifying = "[[round]]\nname = \"Anderstorp\"\nlogs = [\"weekend/*_Qualify.txt\", \"weekend/*_Race?.txt\"]\n";
-  const std::string penalty = "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 1\"\ndriver = \"Lena Holm\"\nreason = \"x\"\n";
+  const std::string qualifying =
+      "[[round]]\nname = \"Anderstorp\"\nlogs = [\"weekend/*_Qualify.txt\", "
+      "\"weekend/*_Race?.txt\"]\n";
+  const std::string penalty =
+      "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 1\"\ndriver = \"Lena Holm\"\nreason = "
+      "\"x\"\n";
   struct Case {
     std::string league;
     std::string message;  // after "pitboard: FILE"
   };
   const Case cases[] = {
-      {"name = \"Cup\"\ndrop_wrost = 1\n" + qualifying, ":2: unknown key \"drop_wrost\" in the league file"},
+      {"name = \"Cup\"\ndrop_wrost = 1\n" + qualifying,
+       ":2: unknown key \"drop_wrost\" in the league file"},
       {"name = \"Cup\"\n[[round]]\nname = \"A\"\nlogs = [\"weekend/race.txt\"]\n",
        ":4: round \"A\": log \"weekend/race.txt\": no such file"},
       {"name = \"Cup\"\n[[round]]\nname = \"A\"\nlogs = [\"weekend/*_Race9.txt\"]\n",
        ":4: round \"A\": log \"weekend/*_Race9.txt\": matches no file"},
       {"name = \"Cup\"\n[[round]]\nname = \"A\"\nlogs = [\"week*/*.txt\"]\n",
        ":4: round \"A\": log \"week*/*.txt\": \"*\" and \"?\" may stand in the file name only"},
-      {"name = \"Cup\"\n" + round, ":4: round \"Anderstorp\": " + Path("weekend/notes.txt") +
-                                       ": Not a result log"},
-      {"name = \"Cup\"\n" + qualifying + "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 1\"\n"
-       "driver = \"Tony Fox\"\nseconds = 10\nreason = \"Track limits\"\n",
+      {"name = \"Cup\"\n" + round,
+       ":4: round \"Anderstorp\": " + Path("weekend/notes.txt") + ": Not a result log"},
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 1\"\n"
+           "driver = \"Tony Fox\"\nseconds = 10\nreason = \"Track limits\"\n",
        ":5: penalty: no driver \"Tony Fox\" in round \"Anderstorp\", race 1"},
-      {"name = \"Cup\"\n" + qualifying + "[[penalty]]\nround = \"Spa\"\nsession = \"race 1\"\ndriver = \"Lena Holm\"\ndq = true\n",
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Spa\"\nsession = \"race 1\"\ndriver = \"Lena Holm\"\ndq = "
+           "true\n",
        ":5: penalty: no round named \"Spa\""},
       {"name = \"Cup\"\n" + qualifying + penalty + "session = \"race 3\"\ndq = true\n",
        ":10: Error while parsing key-value pair: cannot redefine existing string 'session'"},
-      {"name = \"Cup\"\n" + qualifying + "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 3\"\ndriver = \"Lena Holm\"\ndq = true\n",
-       ":5: penalty: round \"Anderstorp\" has no session \"race 3\" (it has qualifying 1, race 1, race 2)"},
-      {"name = \"Cup\"\n" + qualifying + "[[penalty]]\nround = \"Anderstorp\"\nsession = \"qualifying\"\ndriver = \"Lena Holm\"\nseconds = 3\n",
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 3\"\ndriver = \"Lena Holm\"\ndq "
+           "= true\n",
+       ":5: penalty: round \"Anderstorp\" has no session \"race 3\" (it has qualifying 1, race 1, "
+       "race 2)"},
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Anderstorp\"\nsession = \"qualifying\"\ndriver = \"Lena "
+           "Holm\"\nseconds = 3\n",
        ":5: penalty: seconds are added to a race time, and \"qualifying\" is not a race"},
   };
   ASSERT_EQ(Site({"--league", EXAMPLES + "league/league.toml", "-o", Path("site")}).status, 0);
