@@ -55,6 +55,7 @@ void DropPlaces(Session& session, int slot, int places) {
 }  // namespace
 
 std::vector<PenaltyNote> ApplyPenalties(Session& session, const std::vector<PenaltyOrder>& orders) {
+  if (orders.empty()) return {};
   const std::map<int, int> before = PositionsBySlot(session);
   std::vector<PenaltyNote> notes;
   for (const PenaltyOrder& order : orders) {
