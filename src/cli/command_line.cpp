@@ -58,12 +58,17 @@ const char* const JSON_USAGE =
 
 const char* const SITE_USAGE =
     "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
+    "       pitboard site [OPTIONS] --league FILE -o DIR\n"
     "Builds a results site of the result logs of the GTR game family in the folder\n"
     "DIR: a page per session of each event (race weekend), with the classification,\n"
     "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
     "first. A LOG may be a folder: its .txt files are taken.\n"
     "\n"
     "  -o, --output DIR        the folder of the site (made when missing)\n"
+    "      --league FILE       a league's season instead of LOGs: the rounds, points,\n"
+    "                          classes and penalties of the league file FILE (see\n"
+    "                          docs/league.md), its standings on index.html and in\n"
+    "                          standings.json\n"
     "      --title TEXT        the title over every page (default: the name of the\n"
     "                          logs' folder)\n"
     "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
@@ -73,7 +78,8 @@ const char* const SITE_USAGE =
     "Each page is one file that needs nothing else (no script, nothing fetched), and\n"
     "replaces the page of that name only once complete. A LOG that can't be read is\n"
     "reported on standard error as \"pitboard: LOG: MESSAGE\" and left out; the site\n"
-    "is built from the others. The path of the index goes to standard output.\n"
+    "is built from the others. The path of the index goes to standard output.\n"    "A league file with a mistake is reported as \"pitboard: FILE:LINE: PROBLEM\" and\n"
+    "nothing is written.\n"
     "\n"
     "Exit status: 0 when every LOG was read and every page written, 1 when any LOG\n"
     "couldn't be read or any page written, 2 for a usage error.\n";
@@ -111,6 +117,7 @@ constexpr ValueOption SITE_OPTIONS[] = {
     {L"-o", L"--output", &CommandLine::output},
     {L"", L"--title", &CommandLine::title},
     {L"", L"--codepage", &CommandLine::codePage},
+    {L"", L"--league", &CommandLine::league},
 };
 
 class Parser {
@@ -193,11 +200,13 @@ class Parser {
     if (m_line.help || m_line.version) return;
     if (m_line.logs.empty() && m_line.command == Command::WriteJson) {
       m_line.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
-    } else if (m_line.logs.empty() && m_line.command == Command::BuildSite) {
+    } else if (m_line.league && !m_line.logs.empty()) {
+      m_line.error = L"option --league takes no LOG: the league file names its logs";
+    } else if (m_line.logs.empty() && !m_line.league && m_line.command == Command::BuildSite) {
       m_line.error = L"no LOG given (to convert a log named site into a page: pitboard ./site)";
     } else if (!m_line.output && m_line.command == Command::BuildSite) {
       m_line.error = L"option --output DIR is needed: the folder of the site";
-    } else if (m_line.logs.empty()) {
+    } else if (m_line.logs.empty() && !m_line.league) {
       m_line.error = L"no LOG given";
     } else if (m_line.output && m_line.logs.size() > 1 && m_line.command == Command::ConvertPages) {
       m_line.error = L"option --output takes one LOG only";

@@ -17,7 +17,7 @@ inline constexpr std::wstring_view SITE_COMMAND = L"site";
 enum class Command {
   ConvertPages,  // pitboard [OPTIONS] LOG...
   WriteJson,     // pitboard json [OPTIONS] LOG...
-  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG...
+  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG..., or --league FILE -o DIR
 };
 
 // What the pitboard command line was asked to do.
@@ -28,6 +28,7 @@ struct CommandLine {
   std::optional<std::wstring> qualifyingLog;  // -q, --qualifying; pages only
   std::optional<std::wstring> codePage;       // --codepage
   std::optional<std::wstring> title;          // --title; site only
+  std::optional<std::wstring> league;         // --league; site only, instead of LOGs
   bool help = false;
   bool version = false;
   std::wstring error;  // a usage error; empty when the arguments are fine

@@ -131,11 +131,24 @@ void ResetClassification(DriverResult& driver, SessionKind kind) {
   SetBestLap(driver);
 }
 
+void ResetGaps(std::vector<DriverResult>& results) {
+  for (DriverResult& driver : results) {
+    driver.gapMs.reset();
+    driver.gapLaps = 0;
+    driver.intervalMs.reset();
+    driver.intervalLaps = 0;
+  }
+}
+
+void Renumber(std::vector<DriverResult>& results) {
+  for (std::size_t i = 0; i < results.size(); ++i) results[i].position = static_cast<int>(i + 1);
+}
+
 void ClassifyRace(Session& race) {
   std::vector<DriverResult>& results = race.results;
   SetLapCrossings(results);
   std::stable_sort(results.begin(), results.end(), RaceAhead);
-  for (std::size_t i = 0; i < results.size(); ++i) results[i].position = static_cast<int>(i + 1);
+  Renumber(results);
   SetRaceGaps(results);
   SetLapPositions(results);
   SetGridFromQualTimes(race);
@@ -144,7 +157,7 @@ void ClassifyRace(Session& race) {
 void ClassifyByBestLap(Session& session) {
   std::vector<DriverResult>& results = session.results;
   std::stable_sort(results.begin(), results.end(), BestLapAhead);
-  for (std::size_t i = 0; i < results.size(); ++i) results[i].position = static_cast<int>(i + 1);
+  Renumber(results);
   SetBestLapGaps(results);
 }
 
@@ -156,6 +169,17 @@ void ClassifySession(Session& session) {
     ClassifyRace(session);
   } else {
     ClassifyByBestLap(session);
+  }
+}
+
+void RenumberClassification(Session& session) {
+  std::vector<DriverResult>& results = session.results;
+  Renumber(results);
+  ResetGaps(results);
+  if (session.kind != SessionKind::Race) return SetBestLapGaps(results);
+  SetRaceGaps(results);
+  for (DriverResult& driver : results) {
+    if (driver.grid) driver.positionsGained = *driver.grid - driver.position;
   }
 }
 

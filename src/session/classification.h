@@ -15,4 +15,9 @@ namespace pitboard {
 // without one by laps run, DQ last. Equal drivers keep the log's order.
 void ClassifySession(Session& session);
 
+// Renumbers a classified session whose results were put in another order by
+// hand (a stewards' decision): positions, gaps, intervals and places gained
+// follow the new order; grids, laps and lap positions stay as raced.
+void RenumberClassification(Session& session);
+
 }  // namespace pitboard

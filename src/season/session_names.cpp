@@ -1,0 +1,58 @@
+#include "season/session_names.h"
+
+#include <cctype>
+#include <vector>
+
+namespace pitboard {
+namespace {
+
+struct KindWord {
+  std::string_view word;
+  SessionKind kind;
+};
+
+// The first of each kind is the one SessionName writes.
+const std::vector<KindWord>& KindWords() {
+  static const std::vector<KindWord> words = {
+      {"race", SessionKind::Race},          {"qualifying", SessionKind::Qualifying},
+      {"qualify", SessionKind::Qualifying}, {"practice", SessionKind::Practice},
+      {"warmup", SessionKind::Warmup},      {"warm-up", SessionKind::Warmup},
+  };
+  return words;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string SessionName(const Session& session) {
+  for (const KindWord& word : KindWords()) {
+    if (word.kind == session.kind) {
+      return std::string(word.word).append(" ").append(std::to_string(session.number));
+    }
+  }
+  return std::string();
+}
+
+bool NamesSession(std::string_view name, const Session& session) {
+  const std::string lower = Lower(Trim(name));
+  for (const KindWord& word : KindWords()) {
+    if (word.kind != session.kind || lower.compare(0, word.word.size(), word.word) != 0) continue;
+    const std::string_view number = Trim(std::string_view(lower).substr(word.word.size()));
+    if (number.empty()) return session.number == 1;
+    if (number == std::to_string(session.number)) return true;
+  }
+  return false;
+}
+
+}  // namespace pitboard
