@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/qualifying_import.h"
 #include "model/result_log_reader.h"
+#include "report/export_name.h"
 #include "report/page_file.h"
 #include "report/page_writer.h"
 #include "report/results_page.h"
@@ -40,7 +41,7 @@ bool SavePage(ConversionHost& host, const std::wstring& path, ResultModel& model
 
 ConversionOutcome RunConversion(ConversionHost& host, const std::wstring& logPath,
                                 ResultModel& model, const CodePage& fallback) {
-  const ReadResult reading = ReadResultLog(logPath, model);
+  const ReadResult reading = ReadResultLog(host.OpenLog(logPath).get(), model);
   if (!reading.opened) return ConversionOutcome::LogNotOpened;
   if (const wchar_t* rejection = RejectionMessage(CheckAcceptance(reading, model.slots))) {
     host.MessageBox(rejection, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);

@@ -4,6 +4,10 @@
 
 namespace pitboard {
 
+std::unique_ptr<ReadableFile> ConversionHost::OpenLog(const std::wstring& path) {
+  return OpenReadableFile(path);
+}
+
 std::unique_ptr<PageSink> ConversionHost::OpenPage(const std::wstring& path) {
   return PageFile::Create(path);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/files.h"
 #include "report/page_writer.h"
 
 namespace pitboard {
@@ -29,6 +30,9 @@ class ConversionHost {
   // The save-file chooser: `path` holds the proposed name on entry, the chosen one
   // on return.
   virtual bool SelectSaveFile(std::wstring& path) = 0;
+  // The log at `path`, the race log or the qualifying log, opened for reading;
+  // null when it can't be.
+  virtual std::unique_ptr<ReadableFile> OpenLog(const std::wstring& path);
   // Where the page for the chosen path is written; null when it can't be. The
   // page is stored only once the sink's Commit succeeds.
   virtual std::unique_ptr<PageSink> OpenPage(const std::wstring& path);

@@ -33,7 +33,7 @@ void ImportQualifyingLog(ConversionHost& host, const SessionHeader& header, Slot
   }
   std::wstring path;
   if (!host.SelectOpenFile(TITLE_SELECT_QUALIFYING, path)) return;
-  const QualifyingReading reading = ReadQualifyingLog(path, header, table);
+  const QualifyingReading reading = ReadQualifyingLog(host.OpenLog(path).get(), header, table);
   if (const wchar_t* message = MismatchMessage(reading.mismatch)) {
     host.MessageBox(message, CAPTION_ERROR, BOX_ICON_STOP | BOX_OK);
   }

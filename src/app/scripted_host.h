@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ class ScriptedHost : public ConversionHost {
   // The file picked in the save chooser; none cancels it.
   std::optional<std::wstring> pagePath;
 
+  // Logs held in memory, by path; any other path opens from the file system.
+  std::map<std::wstring, std::string> logs;
+
   std::vector<std::wstring> record;
 
   int MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) override {
@@ -40,6 +45,11 @@ class ScriptedHost : public ConversionHost {
     if (!pagePath) return false;
     path = *pagePath;
     return true;
+  }
+
+  std::unique_ptr<ReadableFile> OpenLog(const std::wstring& path) override {
+    const auto log = logs.find(path);
+    return log == logs.end() ? ConversionHost::OpenLog(path) : ReadableBytes(log->second);
   }
 };
 

@@ -2,23 +2,20 @@
 
 #include "app/messages.h"
 #include "cli/stream_sink.h"
-#include "model/file_path.h"
+#include "framework/files.h"
+#include "framework/wide_text.h"
 
 namespace pitboard {
-
-std::wstring FolderOf(const std::wstring& logPath) {
-#ifdef _WIN32
-  const std::size_t separator = logPath.find_last_of(L"\\/:");
-#else
-  const std::size_t separator = logPath.rfind(L'/');
-#endif
-  return separator == std::wstring::npos ? std::wstring() : logPath.substr(0, separator + 1);
-}
 
 CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
                  const std::optional<std::wstring>& qualifyingLog, std::ostream& out,
                  std::ostream& err)
-    : logPath_(logPath), output_(output), qualifyingLog_(qualifyingLog), out_(out), err_(err) {}
+    : logPath_(logPath),
+      logFolder_(FolderOf(logPath)),
+      output_(output),
+      qualifyingLog_(qualifyingLog),
+      out_(out),
+      err_(err) {}
 
 int CliHost::MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) {
   if ((type & BOX_OK_CANCEL) != 0) {
@@ -33,7 +30,7 @@ bool CliHost::SelectOpenFile(const std::wstring&, std::wstring& path) {
   if (!qualifyingLog_) return false;
   // The dialog's import ends silently on a file it can't open; here the user
   // named the file, so he hears why it wasn't used.
-  if (!OpenFile(*qualifyingLog_, FileMode::ReadBytes)) {
+  if (!OpenLog(*qualifyingLog_)) {
     Report(L"warning: can't open the qualifying log " + *qualifyingLog_ + L"; it was not used");
     return false;
   }
@@ -50,7 +47,7 @@ bool CliHost::SelectSaveFile(std::wstring& path) {
     const std::size_t folderEnd = path.rfind(L'\\');
     const std::wstring fileName =
         folderEnd == std::wstring::npos ? path : path.substr(folderEnd + 1);
-    path = FolderOf(logPath_) + fileName;
+    path = logFolder_ + fileName;
   }
   pagePath_ = path;
   return true;

@@ -36,6 +36,7 @@ class CliHost : public ConversionHost {
 
  private:
   const std::wstring& logPath_;
+  const std::wstring logFolder_;
   const std::optional<std::wstring>& output_;
   const std::optional<std::wstring>& qualifyingLog_;
   std::ostream& out_;
@@ -43,9 +44,5 @@ class CliHost : public ConversionHost {
   bool importOffered_ = false;
   std::wstring pagePath_;
 };
-
-// The folder of `logPath`, up to and including its last separator ("/", and on
-// Windows also "\" and a drive's ":"); empty when it has none.
-std::wstring FolderOf(const std::wstring& logPath);
 
 }  // namespace pitboard

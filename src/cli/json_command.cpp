@@ -6,7 +6,7 @@
 
 #include "cli/cli_host.h"
 #include "cli/stream_sink.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "report/page_file.h"
 #include "session/events.h"
 #include "session/session_reader.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cli/pitboard_cli.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 
 // Arguments arrive as UTF-8 bytes; any byte string, such as a file name that
 // isn't UTF-8, comes back unchanged when the path is opened.

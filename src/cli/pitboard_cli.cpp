@@ -8,7 +8,7 @@
 #include "cli/json_command.h"
 #include "cli/site_command.h"
 #include "framework/code_page.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "model/file_path.h"
+#include "framework/files.h"
+#include "framework/wide_text.h"
 #include "model/result_log_reader.h"
 
 namespace pitboard {
@@ -32,7 +33,8 @@ TEST(ExampleLogsTest, AreReadAndAccepted) {
   };
   for (const Case& c : cases) {
     auto model = std::make_unique<ResultModel>();
-    const ReadResult result = ReadResultLog(Utf8ToWide(ExamplePath(c.file)), *model);
+    const std::unique_ptr<ReadableFile> file = OpenReadableFile(Utf8ToWide(ExamplePath(c.file)));
+    const ReadResult result = ReadResultLog(file.get(), *model);
     ASSERT_TRUE(result.opened) << c.file;
     EXPECT_EQ(CheckAcceptance(result, model->slots), Acceptance::Accepted) << c.file;
     EXPECT_EQ(FieldText(model->header.gameName), c.game) << c.file;
@@ -54,7 +56,7 @@ TEST(ExampleLogsTest, AreReadAndAccepted) {
 
 TEST(ExampleLogsTest, GtrRaceHoldsWhatItsSectionsSay) {
   auto model = std::make_unique<ResultModel>();
-  ReadResultLog(Utf8ToWide(ExamplePath("gtr_race.txt")), *model);
+  ReadResultLog(OpenReadableFile(Utf8ToWide(ExamplePath("gtr_race.txt"))).get(), *model);
   const SlotRecord* records = model->slots.records;
 
   EXPECT_EQ(records[0].slotId, 3);

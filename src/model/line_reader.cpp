@@ -7,12 +7,12 @@ namespace pitboard {
 LineReader::LineReader(std::string_view bytes)
     : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
-LineReader::LineReader(std::FILE* file) : file_(file), chunk_(new char[CHUNK_SIZE]) {}
+LineReader::LineReader(ReadableFile& file) : file_(&file), chunk_(new char[CHUNK_SIZE]) {}
 
 bool LineReader::Refill() {
   if (pos_ != end_) return true;
   if (file_ == nullptr) return false;
-  const std::size_t count = std::fread(chunk_.get(), 1, CHUNK_SIZE, file_);
+  const std::size_t count = file_->Read(chunk_.get(), CHUNK_SIZE);
   pos_ = chunk_.get();
   end_ = pos_ + count;
   return count > 0;

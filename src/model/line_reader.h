@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "framework/files.h"
 
 namespace pitboard {
 
@@ -20,9 +21,8 @@ class LineReader {
 
   // Reads the bytes of a log held in memory; they must outlive the reader.
   explicit LineReader(std::string_view bytes);
-  // Reads an open file in chunks of CHUNK_SIZE, from where it stands. The file
-  // is not closed by the reader. A read error ends the reading like the end.
-  explicit LineReader(std::FILE* file);
+  // Reads a file in chunks of CHUNK_SIZE; it must outlive the reader.
+  explicit LineReader(ReadableFile& file);
 
   // The next piece, valid until the next call; false at the end.
   bool Next(std::string_view& piece);
@@ -35,7 +35,7 @@ class LineReader {
   // Makes bytes available at `pos_`; false when there are no more.
   bool Refill();
 
-  std::FILE* file_ = nullptr;
+  ReadableFile* file_ = nullptr;
   std::unique_ptr<char[]> chunk_;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;

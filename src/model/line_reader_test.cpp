@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,14 +28,9 @@ std::vector<std::string> PiecesOfBytes(const std::string& bytes, Cut cut = Cut::
 }
 
 std::vector<std::string> PiecesOfFile(const std::string& bytes, Cut cut = Cut::Pieces) {
-  std::FILE* file = std::tmpfile();
-  EXPECT_NE(file, nullptr);
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  LineReader reader(file);
-  std::vector<std::string> pieces = ReadAll(reader, cut);
-  std::fclose(file);
-  return pieces;
+  const std::unique_ptr<ReadableFile> file = ReadableBytes(bytes);
+  LineReader reader(*file);
+  return ReadAll(reader, cut);
 }
 
 // What fgets with a 128-byte buffer reads from a Windows text-mode file, built

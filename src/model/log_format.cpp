@@ -1,6 +1,6 @@
 #include "model/log_format.h"
 
-#include "model/fields.h"
+#include "text/fields.h"
 
 namespace pitboard {
 

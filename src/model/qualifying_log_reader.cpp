@@ -1,7 +1,6 @@
 #include "model/qualifying_log_reader.h"
 
-#include "model/fields.h"
-#include "model/file_path.h"
+#include "text/fields.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "timing/compare_times.h"
@@ -112,11 +111,10 @@ bool IsQualifyingImportOffered(const SessionHeader& header, bool qualTimeSeen) {
   return Contains(FieldText(header.gameName), "GTR") && !qualTimeSeen;
 }
 
-QualifyingReading ReadQualifyingLog(const std::wstring& path, const SessionHeader& header,
+QualifyingReading ReadQualifyingLog(ReadableFile* log, const SessionHeader& header,
                                     SlotTable& table) {
-  const FilePtr file = OpenFile(path, FileMode::ReadBytes);
-  if (!file) return QualifyingReading{};
-  LineReader lines(file.get());
+  if (log == nullptr) return QualifyingReading{};
+  LineReader lines(*log);
   return ReadAll(lines, header, table);
 }
 

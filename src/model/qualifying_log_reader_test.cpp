@@ -123,8 +123,7 @@ TEST(ReadQualifyingLogTest, BestLapValuesThatAreNoTimeOrRankBehindAreSkipped) {
 
 TEST(ReadQualifyingLogTest, MissingFileIsNotOpenedAndChangesNothing) {
   RaceModel race({0});
-  const QualifyingReading reading =
-      ReadQualifyingLog(L"/nonexistent/qualifying.txt", race.header, race.table);
+  const QualifyingReading reading = ReadQualifyingLog(nullptr, race.header, race.table);
   EXPECT_FALSE(reading.opened);
   EXPECT_EQ(race.QualTime(0), "--");
 }

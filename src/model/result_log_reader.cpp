@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "model/fields.h"
-#include "model/file_path.h"
+#include "text/fields.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "timing/compare_times.h"
@@ -163,10 +162,9 @@ class ResultLogReader {
 
 }  // namespace
 
-ReadResult ReadResultLog(const std::wstring& path, ResultModel& model) {
-  const FilePtr file = OpenFile(path, FileMode::ReadBytes);
-  if (!file) return ReadResult{};
-  LineReader lines(file.get());
+ReadResult ReadResultLog(ReadableFile* log, ResultModel& model) {
+  if (log == nullptr) return ReadResult{};
+  LineReader lines(*log);
   return ResultLogReader(model).Read(lines);
 }
 

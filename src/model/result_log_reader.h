@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "framework/files.h"
 #include "model/log_format.h"
 #include "model/result_model.h"
 
@@ -16,9 +16,9 @@ struct ReadResult {
   bool tooManyDrivers = false;
 };
 
-// Reads the result log at `path` into `model`. When the file can't be opened,
-// nothing changes and `opened` is false. The file is read in chunks, never whole.
-ReadResult ReadResultLog(const std::wstring& path, ResultModel& model);
+// Reads the result log `log` into `model`, in chunks, never whole. Null stands
+// for a log that couldn't be opened: nothing changes and `opened` is false.
+ReadResult ReadResultLog(ReadableFile* log, ResultModel& model);
 
 // The same reading over the bytes of a log, as the file would hold them.
 ReadResult ReadResultLogBytes(std::string_view bytes, ResultModel& model);

@@ -334,7 +334,7 @@ TEST(ReadResultLogTest, UnopenableFileChangesNothing) {
   Reading r;
   r.model->slots.slotCount = 4;
   StoreText(r.model->header.trackName, "Monza");
-  const ReadResult result = ReadResultLog(L"/nonexistent/pitboard/race.txt", *r.model);
+  const ReadResult result = ReadResultLog(nullptr, *r.model);
   EXPECT_FALSE(result.opened);
   EXPECT_EQ(r.SlotCount(), 4);
   EXPECT_EQ(FieldText(r.model->header.trackName), "Monza");

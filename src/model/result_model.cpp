@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "timing/time_markers.h"
+
 namespace pitboard {
 
 void StartRecord(SlotTable& table, int index) {
@@ -11,11 +13,11 @@ void StartRecord(SlotTable& table, int index) {
   const int32_t slotId = record.slotId;
   std::memset(&record, 0, sizeof record);
   record.slotId = slotId;
-  StoreText(record.qualTime, "--");
+  StoreText(record.qualTime, NO_TIME_TEXT);
   record.entryOrder = index;
-  StoreText(record.raceTime, "DNF");
+  StoreText(record.raceTime, DNF_TEXT);
   record.reasonCode = NO_REASON;
-  StoreText(record.bestLap, "--");
+  StoreText(record.bestLap, NO_TIME_TEXT);
 }
 
 void SwapSlots(SlotTable& table, int i, int j) { std::swap(table.records[i], table.records[j]); }

@@ -1,9 +1,11 @@
+#include "report/export_name.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "report/page_file.h"
+#include "text/fields.h"
 
 namespace pitboard {
 namespace {
@@ -15,13 +17,8 @@ constexpr std::wstring_view PAGE_EXTENSION = L".html";
 // The non-empty pieces of `text` between `separator`s.
 std::vector<std::wstring_view> SplitPieces(std::wstring_view text, wchar_t separator) {
   std::vector<std::wstring_view> pieces;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(separator, start);
-    if (end == std::wstring_view::npos) end = text.size();
-    if (end > start) pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  BasicFieldSplitter<wchar_t> splitter(text);
+  while (const auto piece = splitter.Next(separator)) pieces.push_back(*piece);
   return pieces;
 }
 

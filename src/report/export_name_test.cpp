@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/page_file.h"
+#include "report/export_name.h"
 
 namespace pitboard {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/files.h"
 #include "report/page_writer.h"
 
 namespace pitboard {
@@ -17,20 +18,14 @@ class PageFile : public PageSink {
   // Null when the temporary file can't be created, or when `path` is a page
   // that can't be written to.
   static std::unique_ptr<PageFile> Create(const std::wstring& path);
-  ~PageFile() override;
 
-  bool Write(std::string_view bytes) override;
-  bool Commit() override;
+  bool Write(std::string_view bytes) override { return file_->Write(bytes); }
+  bool Commit() override { return file_->Commit(); }
 
  private:
-  struct Open;
-  explicit PageFile(std::unique_ptr<Open> open);
+  explicit PageFile(std::unique_ptr<ReplacingFile> file) : file_(std::move(file)) {}
 
-  std::unique_ptr<Open> open_;
+  std::unique_ptr<ReplacingFile> file_;
 };
-
-// The proposed page name: the log's folder, the date pieces, "_", the track, ".html".
-std::wstring BuildExportName(const std::wstring& logPath, std::string_view sessionDate,
-                             std::string_view trackName);
 
 }  // namespace pitboard

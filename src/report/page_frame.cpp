@@ -1,6 +1,5 @@
 #include "report/page_frame.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,40 +7,25 @@
 #include "model/result_model.h"
 #include "report/results_page.h"
 #include "report/table_markup.h"
-#include "timing/read_number.h"
+#include "text/fields.h"
 
 namespace pitboard {
 
 namespace {
 
 constexpr int DATE_PIECES = 3;
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Whether `piece` starts with a decimal integer: blanks, an optional sign, a digit.
-bool StartsWithNumber(std::string_view piece) {
-  std::size_t i = 0;
-  while (i < piece.size() && IsBlank(piece[i])) ++i;
-  if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) ++i;
-  return i < piece.size() && piece[i] >= '0' && piece[i] <= '9';
-}
+// The year is written with its last two digits.
+constexpr int32_t YEARS_PER_CENTURY = 100;
 
 // The first three non-empty pieces of `date` between "/" separators, read as
 // integers; nothing when there are fewer or one doesn't start with a number.
 std::optional<std::array<int32_t, DATE_PIECES>> DateValues(std::string_view date) {
   std::array<int32_t, DATE_PIECES> values{};
-  int count = 0;
-  while (count < DATE_PIECES) {
-    const std::size_t start = date.find_first_not_of('/');
-    if (start == std::string_view::npos) return std::nullopt;
-    date.remove_prefix(start);
-    const std::size_t end = std::min(date.find('/'), date.size());
-    const std::string_view piece = date.substr(0, end);
-    if (!StartsWithNumber(piece)) return std::nullopt;
-    values[count++] = ReadNumber(piece);
-    date.remove_prefix(end);
+  FieldSplitter pieces(date);
+  for (int32_t& value : values) {
+    const std::optional<int32_t> number = ReadLeadingNumber(TextOr(pieces.Next('/')));
+    if (!number) return std::nullopt;
+    value = *number;
   }
   return values;
 }
@@ -55,7 +39,7 @@ void WriteDateLine(PageWriter& page, std::string_view sessionDate) {
     page.Put("/");
     page.PutTwoDigits((*values)[2]);
     page.Put("/");
-    page.PutTwoDigits((*values)[0] % 100);
+    page.PutTwoDigits((*values)[0] % YEARS_PER_CENTURY);
   } else {
     page.PutText(sessionDate);
   }

@@ -1,6 +1,7 @@
 #include "report/sort_rules.h"
 
 #include "timing/compare_times.h"
+#include "timing/time_markers.h"
 
 namespace pitboard {
 
@@ -35,7 +36,7 @@ bool AheadOnFastestLap(const SlotRecord& record, const SlotRecord& previous) {
 }
 
 bool IsDisqualified(const SlotRecord& record) {
-  return FieldText(record.raceTime).find("DQ") != std::string_view::npos;
+  return (FindMarkers(FieldText(record.raceTime)) & MARKER_DQ) != 0;
 }
 
 }  // namespace pitboard

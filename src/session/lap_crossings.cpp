@@ -75,11 +75,15 @@ ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers) {
   int lapStart = 0;
   int previousLapStart = 0;
   for (const DriverResult& driver : drivers) {
-    for (std::size_t i = 0; i + 1 < driver.lapTimes.size(); ++i) {
+    // Only where both readings can be tested: the laps before and of `i` timed.
+    for (std::size_t i = 1; i + 1 < driver.lapTimes.size(); ++i) {
       const Ms start = ElapsedAt(driver, i);
       const Ms next = ElapsedAt(driver, i + 1);
-      if (Chains(start, TimeAt(driver, i), next)) ++lapStart;
-      if (i > 0 && Chains(start, TimeAt(driver, i - 1), next)) ++previousLapStart;
+      const Ms before = TimeAt(driver, i - 1);
+      const Ms time = TimeAt(driver, i);
+      if (!before || !time) continue;
+      if (Chains(start, time, next)) ++lapStart;
+      if (Chains(start, before, next)) ++previousLapStart;
     }
   }
   if (lapStart > previousLapStart) return ElapsedColumn::LapStart;

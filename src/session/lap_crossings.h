@@ -14,8 +14,10 @@ enum class ElapsedColumn {
 };
 
 // Which reading the lap times of `drivers` bear out: the one under which more
-// pairs of consecutive laps chain up (one lap's start plus its time is the next
-// one's start, within a few milliseconds); Untrusted when they chain up equally.
+// pairs of consecutive lines chain up (one lap's start plus its time is the
+// next one's start, within a few milliseconds), counting only lines after the
+// first whose lap and the lap before have a time; Untrusted when both readings
+// chain up as often.
 ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers);
 
 // Gives every lap of `drivers` its crossingMs: from the start of the race (the

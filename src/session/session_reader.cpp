@@ -1,9 +1,10 @@
 #include "session/session_reader.h"
 
-#include <cstdio>
+#include <memory>
 #include <unordered_map>
 
-#include "model/file_path.h"
+#include "framework/files.h"
+#include "framework/wide_text.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "session/classification.h"
@@ -274,14 +275,12 @@ SessionLog ReadSessionLogBytes(std::string_view bytes, std::string_view file,
 }
 
 SessionLog ReadSessionLog(const std::wstring& path, const CodePage& fallback) {
-  const FilePtr file = OpenFile(path, FileMode::ReadBytes);
+  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
   if (!file) return SessionLog{};
-  LineReader lines(file.get());
+  LineReader lines(*file);
   const std::string name = WideToUtf8(path);
   SessionLogReader reader(name, fallback);
-  SessionLog log = ReadLines(lines, reader);
-  if (std::ferror(file.get())) return SessionLog{};
-  return log;
+  return ReadLines(lines, reader);
 }
 
 }  // namespace pitboard

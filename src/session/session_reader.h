@@ -11,7 +11,7 @@ namespace pitboard {
 
 enum class SessionLogStatus {
   Read,       // at least one session with a driver
-  NotOpened,  // the file can't be opened or read
+  NotOpened,  // the file can't be opened
   NoDriver,   // not a result log: no driver section at all
 };
 

@@ -3,26 +3,10 @@
 #include <array>
 
 #include "timing/time_fields.h"
+#include "timing/time_markers.h"
 
 namespace pitboard {
 namespace {
-
-enum Marker : unsigned { DQ = 1, DNF = 2, NO_TIME = 4 };
-
-// The markers found anywhere in `text`, in one pass.
-unsigned FindMarkers(std::string_view text) {
-  unsigned found = 0;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    const char next = text[i + 1];
-    if (text[i] == 'D') {
-      if (next == 'Q') found |= DQ;
-      if (next == 'N' && i + 2 < text.size() && text[i + 2] == 'F') found |= DNF;
-    } else if (text[i] == '-' && next == '-') {
-      found |= NO_TIME;
-    }
-  }
-  return found;
-}
 
 // More digits than this may not fit a field's 32 bits.
 constexpr int MAX_FIELD_DIGITS = 9;
@@ -93,12 +77,12 @@ int CompareTimes(std::string_view first, std::string_view second) {
   if (int rank; RankSameLayout(first, second, rank)) return rank;
   const unsigned a = FindMarkers(first);
   const unsigned b = FindMarkers(second);
-  if (a & DQ) return (b & DQ) ? 0 : -1;
-  if (b & DQ) return 1;
-  if (a & DNF) return (b & DNF) ? 0 : 1;
-  if (b & DNF) return -1;
-  if (a & NO_TIME) return (b & NO_TIME) ? 0 : -1;
-  if (b & NO_TIME) return 1;
+  if (a & MARKER_DQ) return (b & MARKER_DQ) ? 0 : -1;
+  if (b & MARKER_DQ) return 1;
+  if (a & MARKER_DNF) return (b & MARKER_DNF) ? 0 : 1;
+  if (b & MARKER_DNF) return -1;
+  if (a & MARKER_NO_TIME) return (b & MARKER_NO_TIME) ? 0 : -1;
+  if (b & MARKER_NO_TIME) return 1;
 
   const TimeFields x = SplitTimeFields(first);
   const TimeFields y = SplitTimeFields(second);

@@ -4,16 +4,10 @@
 #include <cstdio>
 
 #include "timing/time_fields.h"
+#include "timing/time_markers.h"
 
 namespace pitboard {
 namespace {
-
-bool HasMarker(std::string_view text) {
-  for (std::string_view marker : {"DQ", "DNF", "--"}) {
-    if (text.find(marker) != std::string_view::npos) return true;
-  }
-  return false;
-}
 
 // `minuend` minus `subtrahend` minus the incoming borrow; below zero it wraps by
 // `base` and sets the borrow for the next field. 64 bits hold any two int32 fields.
@@ -26,7 +20,7 @@ int64_t SubtractWithBorrow(int64_t minuend, int64_t subtrahend, int64_t base, in
 }  // namespace
 
 std::optional<std::string> FormatTimeGap(std::string_view time, std::string_view reference) {
-  if (HasMarker(time) || HasMarker(reference)) return std::nullopt;
+  if (FindMarkers(time) != 0 || FindMarkers(reference) != 0) return std::nullopt;
   const TimeFields a = SplitTimeFields(time);
   const TimeFields b = SplitTimeFields(reference);
   if (!a.complete || !b.complete) return std::nullopt;

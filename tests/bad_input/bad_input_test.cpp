@@ -93,8 +93,11 @@ std::size_t CountTableRows(const std::string& page) {
 
 class BadInputTest : public testing::Test {
  protected:
+  // Converts `log`, held in memory, as the log "log.txt" of the test's folder.
   ConversionOutcome ConvertBytes(const std::string& log) {
-    return RunConversion(host_, folder_.Write("log.txt", log), *model_);
+    const std::wstring path = folder_.WidePath("log.txt");
+    host_.logs[path] = log;
+    return RunConversion(host_, path, *model_);
   }
 
   const SlotRecord& Record(int slotId) const {
@@ -136,7 +139,7 @@ TEST_F(BadInputTest, LogsThatAreNoResultLogAreRejectedWithTheirMessage) {
     host_.record.clear();
     EXPECT_EQ(ConvertBytes(c.log), ConversionOutcome::Rejected) << c.name;
     EXPECT_THAT(host_.record, ElementsAre(ErrorBox(c.message))) << c.name;
-    EXPECT_EQ(folder_.Contents(), Names{"log.txt"}) << c.name;
+    EXPECT_THAT(folder_.Contents(), IsEmpty()) << c.name;
   }
 }
 
@@ -230,7 +233,7 @@ TEST_F(BadInputTest, OddLogsGiveACompletePage) {
     EXPECT_TRUE(page.ends_with("</HTML>\r\n"));
     const int lapRows = std::clamp(model_->header.maxLaps, 0, LAP_CELLS);
     EXPECT_EQ(CountTableRows(page), 3 * (model_->slots.slotCount + 1) + lapRows + 2);
-    EXPECT_EQ(folder_.Contents(), (Names{"log.txt", "page.html"}));
+    EXPECT_EQ(folder_.Contents(), Names{"page.html"});
   }
 }
 
@@ -299,7 +302,7 @@ TEST_F(BadInputTest, TargetsThatCantBeWrittenShowTheErrorAndLoseNothing) {
     host_.pagePath = folder_.WidePath(target);
     EXPECT_EQ(ConvertBytes(Log(Driver(1))), ConversionOutcome::PageNotWritten) << target;
     EXPECT_THAT(host_.record, ElementsAre(Proposal(), ErrorBox(MSG_CANT_WRITE_PAGE))) << target;
-    EXPECT_EQ(folder_.Contents(), (Names{"log.txt", "taken"})) << target;
+    EXPECT_EQ(folder_.Contents(), Names{"taken"}) << target;
   }
   EXPECT_EQ(folder_.Read("taken/old.html"), "old page");
 }
@@ -319,7 +322,7 @@ TEST_F(BadInputTest, ReadOnlyTargetsShowTheErrorAndLoseNothing) {
     EXPECT_THAT(host_.record, ElementsAre(Proposal(), ErrorBox(MSG_CANT_WRITE_PAGE))) << target;
     EXPECT_EQ(folder_.Read(target), "old page") << target;
   }
-  EXPECT_EQ(folder_.Contents(), (Names{"log.txt", "locked", "page.html"}));
+  EXPECT_EQ(folder_.Contents(), (Names{"locked", "page.html"}));
   std::filesystem::permissions(folder_.Path("locked"), perms::owner_all);
 }
 

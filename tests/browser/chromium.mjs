@@ -35,6 +35,16 @@ export function convertLog(log, page) {
   return page;
 }
 
+// Builds the results site of `logs` (relative to the repository, or absolute)
+// in the folder `site` with `pitboard site`.
+export function buildSite(logs, site) {
+  execFileSync(PITBOARD_CLI, ['site', '-o', site, ...logs.map((log) => path.resolve(REPO, log))], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+    timeout: 120_000,
+  });
+  return site;
+}
+
 // Playwright starts the browser with a fresh, temporary user data directory.
 export function launchChromium() {
   return chromium.launch({

@@ -1,8 +1,4 @@
-#include "model/file_path.h"
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {
@@ -107,19 +103,6 @@ std::wstring Utf8ToWide(std::string_view text) {
     }
   }
   return out;
-}
-
-FilePtr OpenFile(const std::wstring& path, FileMode mode) {
-#ifdef _WIN32
-  return FilePtr(_wfopen(path.c_str(), mode == FileMode::ReadBytes ? L"rb" : L"wb"));
-#else
-  FilePtr file(std::fopen(WideToUtf8(path).c_str(), mode == FileMode::ReadBytes ? "rb" : "wb"));
-  // A folder opens for reading here, though not on Windows, and then reads as
-  // nothing: it is no file that can be read.
-  struct stat status;
-  if (file && fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) return nullptr;
-  return file;
-#endif
 }
 
 }  // namespace pitboard

@@ -1,4 +1,4 @@
-#include "timing/read_number.h"
+#include "text/read_number.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,14 @@ TEST(ReadNumberTest, ReadsLikeCDecimalConversionWithoutOverflow) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadNumber(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+TEST(ReadNumberTest, TellsANumberFromNone) {
+  EXPECT_EQ(ReadLeadingNumber(" -0x"), 0);
+  EXPECT_EQ(ReadLeadingNumber("\t+12/"), 12);
+  for (const std::string_view none : {"", " ", "+", "- 1", "x1", "/5"}) {
+    EXPECT_EQ(ReadLeadingNumber(none), std::nullopt) << '"' << none << '"';
   }
 }
 

@@ -1,22 +1,11 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace pitboard {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-enum class FileMode { ReadBytes, WriteBytes };
-
-// Opens the file at the wide `path` in binary mode; null when it can't be opened.
-// Windows opens the wide path itself; elsewhere it is converted with WideToUtf8.
-FilePtr OpenFile(const std::wstring& path, FileMode mode);
+// Paths and messages as wide text, and as the UTF-8 bytes POSIX systems use.
 
 // Wide text to UTF-8. Code points U+DC80 to U+DCFF stand for the single bytes
 // 0x80 to 0xFF that Utf8ToWide could not decode, and become those bytes again.

@@ -1,16 +1,13 @@
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace pitboard {
 namespace {
 
-TEST(FilePathTest, DecodesUtf8AndEscapesEveryInvalidByte) {
+TEST(WideTextTest, DecodesUtf8AndEscapesEveryInvalidByte) {
   struct Case {
     std::string bytes;
     std::wstring wide;
@@ -37,7 +34,7 @@ TEST(FilePathTest, DecodesUtf8AndEscapesEveryInvalidByte) {
   }
 }
 
-TEST(FilePathTest, AnyByteStringSurvivesTheRoundTrip) {
+TEST(WideTextTest, AnyByteStringSurvivesTheRoundTrip) {
   std::string all;
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(WideToUtf8(Utf8ToWide(all)), all);
@@ -54,38 +51,6 @@ TEST(FilePathTest, AnyByteStringSurvivesTheRoundTrip) {
       }
     }
   }
-}
-
-TEST(FilePathTest, OpensFilesByWidePath) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("pitboard_file_path_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  // A name that is not valid UTF-8, as a Linux file name may be.
-  const std::string name = folder.string() + "/Race \xD6sterreich.txt";
-  const std::wstring wide = Utf8ToWide(name);
-
-  {
-    FilePtr out = OpenFile(wide, FileMode::WriteBytes);
-    ASSERT_NE(out, nullptr);
-    std::fputs("line\r\n", out.get());
-  }
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(name)));
-  {
-    FilePtr in = OpenFile(wide, FileMode::ReadBytes);
-    ASSERT_NE(in, nullptr);
-    char buffer[16] = {};
-    EXPECT_EQ(std::fread(buffer, 1, sizeof buffer, in.get()), 6u);  // bytes, untranslated
-  }
-  EXPECT_EQ(OpenFile(Utf8ToWide(folder.string() + "/missing.txt"), FileMode::ReadBytes), nullptr);
-  std::filesystem::remove_all(folder);
-}
-
-TEST(FilePathTest, FolderDoesNotOpenAsAFileToRead) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("pitboard_folder_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  EXPECT_EQ(OpenFile(folder.wstring(), FileMode::ReadBytes), nullptr);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
