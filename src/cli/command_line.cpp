@@ -33,8 +33,10 @@ const char* const USAGE =
     "\n"
     "pitboard json [OPTIONS] LOG... writes Pitboard's JSON document of the logs\n"
     "instead (see pitboard json --help), pitboard site [OPTIONS] -o DIR LOG... a\n"
-    "results site (see pitboard site --help). To convert a log named json or site,\n"
-    "write ./json or ./site.\n";
+    "results site, pitboard site --watch FOLDER -o DIR keeps one up to date with a\n"
+    "folder's logs (see pitboard site --help), and pitboard post [--format FORMAT]\n"
+    "LOG... a post for a forum or chat (see pitboard post --help). To convert a log\n"
+    "named json, site or post, write ./json, ./site or ./post.\n";
 
 const char* const JSON_USAGE =
     "Usage: pitboard json [OPTIONS] LOG...\n"
@@ -56,12 +58,15 @@ const char* const JSON_USAGE =
 
 const char* const SITE_USAGE =
     "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
+    "       pitboard site [OPTIONS] --watch FOLDER -o DIR\n"
     "Builds a results site of the result logs of the GTR game family in the folder\n"
     "DIR: a page per session of each event (race weekend), with the classification,\n"
     "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
     "first. A LOG may be a folder: its .txt files are taken.\n"
     "\n"
     "  -o, --output DIR        the folder of the site (made when missing)\n"
+    "      --watch FOLDER      build the site of FOLDER's logs, then watch FOLDER and\n"
+    "                          rebuild what each log that appears or changes touches\n"
     "      --title TEXT        the title over every page (default: the name of the\n"
     "                          logs' folder)\n"
     "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
@@ -73,8 +78,34 @@ const char* const SITE_USAGE =
     "reported on standard error as \"pitboard: LOG: MESSAGE\" and left out; the site\n"
     "is built from the others. The path of the index goes to standard output.\n"
     "\n"
-    "Exit status: 0 when every LOG was read and every page written, 1 when any LOG\n"
-    "couldn't be read or any page written, 2 for a usage error.\n";
+    "With --watch, a log is read once the game has finished writing it (it has\n"
+    "stopped growing and ends in [END]); then its session's pages, its event's and\n"
+    "the index are built again, and each page that changed is replaced (its path\n"
+    "goes to standard output). A file that isn't a log is reported and skipped.\n"
+    "Ctrl-C (SIGINT, SIGTERM) ends the watch.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read and every page written (with --watch:\n"
+    "when stopped by Ctrl-C), 1 when any LOG couldn't be read or any page written\n"
+    "(with --watch: when FOLDER can't be watched), 2 for a usage error.\n";
+
+const char* const POST_USAGE =
+    "Usage: pitboard post [OPTIONS] LOG...\n"
+    "Writes a short summary of each session of the logs for a forum or chat, on\n"
+    "standard output, UTF-8: event, track, date, the podium (the top three of\n"
+    "qualifying and practice) with gaps, the fastest lap, the retirements.\n"
+    "\n"
+    "      --format FORMAT     markdown (the default; as chat programs show it),\n"
+    "                          bbcode (as forum software shows it) or text\n"
+    "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
+    "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
+    "  -h, --help              this usage\n"
+    "\n"
+    "Names and other texts of the logs are written as plain text in each format.\n"
+    "A log that can't be read is reported on standard error as \"pitboard: LOG:\n"
+    "MESSAGE\" and left out.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read, 1 when any couldn't be, 2 for a usage\n"
+    "error.\n";
 
 const char* UsageOf(Command command) {
   switch (command) {
@@ -82,6 +113,8 @@ const char* UsageOf(Command command) {
       return JSON_USAGE;
     case Command::BuildSite:
       return SITE_USAGE;
+    case Command::WritePost:
+      return POST_USAGE;
     case Command::ConvertPages:
       break;
   }
@@ -108,7 +141,22 @@ constexpr ValueOption JSON_OPTIONS[] = {
 constexpr ValueOption SITE_OPTIONS[] = {
     {L"-o", L"--output", &CommandLine::output},
     {L"", L"--title", &CommandLine::title},
+    {L"", L"--watch", &CommandLine::watchFolder},
     {L"", L"--codepage", &CommandLine::codePage},
+};
+constexpr ValueOption POST_OPTIONS[] = {
+    {L"", L"--format", &CommandLine::format},
+    {L"", L"--codepage", &CommandLine::codePage},
+};
+
+struct FormatName {
+  std::wstring_view name;
+  PostFormat format;
+};
+constexpr FormatName POST_FORMATS[] = {
+    {L"markdown", PostFormat::Markdown},
+    {L"bbcode", PostFormat::BBCode},
+    {L"text", PostFormat::Text},
 };
 
 class Parser {
@@ -126,6 +174,10 @@ class Parser {
       line_.command = Command::BuildSite;
       options_ = SITE_OPTIONS;
       index_ = 1;
+    } else if (!arguments_.empty() && arguments_.front() == POST_COMMAND) {
+      line_.command = Command::WritePost;
+      options_ = POST_OPTIONS;
+      index_ = 1;
     }
     for (; index_ < arguments_.size() && line_.error.empty(); ++index_) {
       const std::wstring& argument = arguments_[index_];
@@ -137,6 +189,7 @@ class Parser {
         TakeOption(argument);
       }
     }
+    if (line_.error.empty()) TakeFormat();
     if (line_.error.empty()) CheckLogs();
     return line_;
   }
@@ -187,18 +240,41 @@ class Parser {
     return true;
   }
 
+  void TakeFormat() {
+    if (!line_.format) return;
+    for (const FormatName& known : POST_FORMATS) {
+      if (*line_.format == known.name) {
+        line_.postFormat = known.format;
+        return;
+      }
+    }
+    line_.error = L"option --format takes markdown, bbcode or text, not " + *line_.format;
+  }
+
   void CheckLogs() {
     if (line_.help || line_.version) return;
-    if (line_.logs.empty() && line_.command == Command::WriteJson) {
+    if (line_.watchFolder) {
+      CheckWatch();
+    } else if (line_.logs.empty() && line_.command == Command::WriteJson) {
       line_.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
     } else if (line_.logs.empty() && line_.command == Command::BuildSite) {
       line_.error = L"no LOG given (to convert a log named site into a page: pitboard ./site)";
+    } else if (line_.logs.empty() && line_.command == Command::WritePost) {
+      line_.error = L"no LOG given (to convert a log named post into a page: pitboard ./post)";
     } else if (!line_.output && line_.command == Command::BuildSite) {
       line_.error = L"option --output DIR is needed: the folder of the site";
     } else if (line_.logs.empty()) {
       line_.error = L"no LOG given";
     } else if (line_.output && line_.logs.size() > 1 && line_.command == Command::ConvertPages) {
       line_.error = L"option --output takes one LOG only";
+    }
+  }
+
+  void CheckWatch() {
+    if (!line_.logs.empty()) {
+      line_.error = L"option --watch takes no LOG: the site is built from FOLDER's logs";
+    } else if (!line_.output) {
+      line_.error = L"option --output DIR is needed: the folder of the site";
     }
   }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {
@@ -30,6 +30,8 @@ std::wstring WidePath(const fs::path& path) {
 #endif
 }
 
+}  // namespace
+
 bool HasLogExtension(const std::wstring& name) {
   if (name.size() < LOG_EXTENSION.size()) return false;
   return std::equal(
@@ -37,8 +39,6 @@ bool HasLogExtension(const std::wstring& name) {
       name.end() - static_cast<std::ptrdiff_t>(LOG_EXTENSION.size()),
       [](wchar_t a, wchar_t b) { return a == (b >= L'A' && b <= L'Z' ? b + 32 : b); });
 }
-
-}  // namespace
 
 bool IsFolder(const std::wstring& path) {
   std::error_code error;

@@ -5,6 +5,9 @@
 
 namespace pitboard {
 
+// True when the file name `name` ends in ".txt" (in any case): a log's name.
+bool HasLogExtension(const std::wstring& name);
+
 // True when `path` names a folder.
 bool IsFolder(const std::wstring& path);
 

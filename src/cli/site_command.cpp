@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/log_folder.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "session/events.h"
 #include "session/session_reader.h"
 #include "site/site_writer.h"

@@ -1,11 +1,8 @@
 #include "site/site_writer.h"
 
-#include <memory>
-
-#include "model/file_path.h"
-#include "report/page_file.h"
 #include "site/html_writer.h"
 #include "site/index_page.h"
+#include "site/site_file.h"
 #include "site/session_page.h"
 #include "site/site_plan.h"
 
@@ -14,44 +11,46 @@ namespace {
 
 constexpr std::string_view INDEX_NAME = "index.html";
 
-// Writes one page to `path` with `write`; false when it couldn't be written whole.
+// Builds one page with `write` and puts it at `path` unless the file holds it
+// already; records what became of it in `outcome`. False when it failed.
 template <typename WritePage>
-bool WritePageFile(const std::wstring& path, WritePage write) {
-  const std::unique_ptr<PageFile> file = PageFile::Create(path);
-  if (!file) return false;
-  HtmlWriter out(*file);
+bool WritePageFile(const std::wstring& path, WritePage write, SiteOutcome& outcome) {
+  StringSink page;
+  HtmlWriter out(page);
   write(out);
-  return out.Flush() && file->Commit();
-}
-
-std::wstring PathIn(const std::wstring& folder, std::string_view name) {
-  std::wstring path = folder;
-  if (!path.empty() && path.back() != L'/' && path.back() != L'\\') path += L'/';
-  return path + Utf8ToWide(name);
+  out.Flush();
+  switch (ReplaceSiteFile(path, page.bytes())) {
+    case SiteFileWrite::Written:
+      outcome.writtenPages.push_back(path);
+      return true;
+    case SiteFileWrite::Unchanged:
+      return true;
+    case SiteFileWrite::Failed:
+      break;
+  }
+  outcome.failedPages.push_back(path);
+  return false;
 }
 
 }  // namespace
 
 SiteOutcome WriteSite(const std::wstring& folder, const std::vector<Event>& events,
-                      const std::optional<std::string>& title) {
+                      const std::optional<std::string>& title, const PagePick& pick) {
   const std::vector<PlannedEvent> plan = PlanSite(events, title);
   SiteOutcome outcome;
   for (const PlannedEvent& event : plan) {
     for (const PlannedSession& page : event.sessions) {
+      if (pick && !pick(event, page)) continue;
       const SessionPageInfo info{event.title, page.name, std::string(INDEX_NAME)};
-      const std::wstring path = PathIn(folder, page.fileName);
-      if (!WritePageFile(path,
-                         [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); })) {
-        outcome.failedPages.push_back(path);
-      }
+      WritePageFile(SitePath(folder, page.fileName),
+                    [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); }, outcome);
     }
   }
-  const std::wstring indexPath = PathIn(folder, INDEX_NAME);
+  const std::wstring indexPath = SitePath(folder, INDEX_NAME);
   const std::string siteTitle = title ? *title : IndexTitle(plan);
-  if (WritePageFile(indexPath, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); })) {
+  if (WritePageFile(indexPath, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); },
+                    outcome)) {
     outcome.indexPath = indexPath;
-  } else {
-    outcome.failedPages.push_back(indexPath);
   }
   return outcome;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/command_line.h"
+#include "model/log_text.h"
+
+namespace pitboard {
+
+// `pitboard post`: reads every log of `line` (texts that aren't UTF-8 by
+// `fallback`), groups their sessions into events, and writes a post of each
+// session to `out`, in the format --format names, posts apart by an empty
+// line. A log that can't be read goes to `err` as "pitboard: PATH: MESSAGE".
+// Returns the exit status: 0 when every log was read, else 1.
+int RunPostCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
+                   std::ostream& err);
+
+}  // namespace pitboard

@@ -1,0 +1,52 @@
+#include "cli/watched_site.h"
+
+#include <utility>
+
+#include "framework/wide_text.h"
+#include "session/events.h"
+#include "site/page_inputs.h"
+
+namespace pitboard {
+
+FolderSite::FolderSite(std::wstring outputFolder, std::optional<std::string> title)
+    : outputFolder_(std::move(outputFolder)), title_(std::move(title)) {}
+
+void FolderSite::SetLog(const std::wstring& path, std::vector<Session> sessions) {
+  logs_[path] = std::move(sessions);
+  changedFiles_.insert(WideToUtf8(path));
+}
+
+void FolderSite::DropLog(const std::wstring& path) {
+  if (logs_.erase(path) > 0) changedFiles_.insert(WideToUtf8(path));
+}
+
+bool FolderSite::IsTouched(const PlannedEvent& event, const PlannedSession& page) {
+  std::string inputs = PageInputs(event, page);
+  std::string& built = builtInputs_[page.fileName];
+  const bool placeChanged = built != inputs;
+  built = std::move(inputs);
+  if (!built_ || placeChanged) return true;
+  for (const Session& session : event.event->sessions) {
+    if (changedFiles_.count(session.file) > 0) return true;
+  }
+  return false;
+}
+
+SiteOutcome FolderSite::Rebuild(std::ostream&) {
+  std::vector<Session> sessions;
+  for (const auto& [path, logSessions] : logs_) {
+    sessions.insert(sessions.end(), logSessions.begin(), logSessions.end());
+  }
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  SiteOutcome outcome =
+      WriteSite(outputFolder_, events, title_,
+                [this](const PlannedEvent& event, const PlannedSession& page) {
+                  return IsTouched(event, page);
+                });
+  changedFiles_.clear();
+  // A page that couldn't be written is built again next time, with all the rest.
+  built_ = outcome.failedPages.empty();
+  return outcome;
+}
+
+}  // namespace pitboard

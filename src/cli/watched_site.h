@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "session/session.h"
+#include "site/site_writer.h"
+
+namespace pitboard {
+
+// A site kept up to date with the logs of a watched folder: told which logs
+// were read anew or went away, it rebuilds what they touch.
+class WatchedSite {
+ public:
+  virtual ~WatchedSite() = default;
+
+  // The log at `path` reads as `sessions` now (it is new, or it changed).
+  virtual void SetLog(const std::wstring& path, std::vector<Session> sessions) = 0;
+  // The log at `path` is gone, or is no log any more.
+  virtual void DropLog(const std::wstring& path) = 0;
+  // Writes the pages the logs set and dropped since the last rebuild touch, and
+  // every page on the first. Problems that aren't a page's go to `err`.
+  virtual SiteOutcome Rebuild(std::ostream& err) = 0;
+};
+
+// The site of the events of a folder's logs, as `pitboard site -o DIR FOLDER`
+// builds it. A rebuild builds again the pages of the events that hold a
+// changed log and of those whose place in the site changed (name, title,
+// sessions), and the index; of those, it writes only the pages whose bytes
+// changed.
+class FolderSite : public WatchedSite {
+ public:
+  FolderSite(std::wstring outputFolder, std::optional<std::string> title);
+
+  void SetLog(const std::wstring& path, std::vector<Session> sessions) override;
+  void DropLog(const std::wstring& path) override;
+  SiteOutcome Rebuild(std::ostream& err) override;
+
+ private:
+  bool IsTouched(const PlannedEvent& event, const PlannedSession& page);
+
+  std::wstring outputFolder_;
+  std::optional<std::string> title_;
+  std::map<std::wstring, std::vector<Session>> logs_;  // by path, as a folder lists them
+  std::set<std::string> changedFiles_;                  // Session::file of logs set or dropped
+  std::map<std::string, std::string> builtInputs_;      // page file name: its inputs when built
+  bool built_ = false;
+};
+
+}  // namespace pitboard
