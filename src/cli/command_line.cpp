@@ -58,13 +58,18 @@ const char* const JSON_USAGE =
 
 const char* const SITE_USAGE =
     "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
-    "       pitboard site [OPTIONS] --watch FOLDER -o DIR\n"
+    "       pitboard site [OPTIONS] --league FILE -o DIR\n"
+    "       pitboard site [OPTIONS] --watch FOLDER [--league FILE] -o DIR\n"
     "Builds a results site of the result logs of the GTR game family in the folder\n"
     "DIR: a page per session of each event (race weekend), with the classification,\n"
     "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
     "first. A LOG may be a folder: its .txt files are taken.\n"
     "\n"
     "  -o, --output DIR        the folder of the site (made when missing)\n"
+    "      --league FILE       a league's season instead of LOGs: the rounds, points,\n"
+    "                          classes and penalties of the league file FILE (see\n"
+    "                          docs/league.md), its standings on index.html and in\n"
+    "                          standings.json\n"
     "      --watch FOLDER      build the site of FOLDER's logs, then watch FOLDER and\n"
     "                          rebuild what each log that appears or changes touches\n"
     "      --title TEXT        the title over every page (default: the name of the\n"
@@ -76,7 +81,8 @@ const char* const SITE_USAGE =
     "Each page is one file that needs nothing else (no script, nothing fetched), and\n"
     "replaces the page of that name only once complete. A LOG that can't be read is\n"
     "reported on standard error as \"pitboard: LOG: MESSAGE\" and left out; the site\n"
-    "is built from the others. The path of the index goes to standard output.\n"
+    "is built from the others. The path of the index goes to standard output.\n"    "A league file with a mistake is reported as \"pitboard: FILE:LINE: PROBLEM\" and\n"
+    "nothing is written.\n"
     "\n"
     "With --watch, a log is read once the game has finished writing it (it has\n"
     "stopped growing and ends in [END]); then its session's pages, its event's and\n"
@@ -143,6 +149,7 @@ constexpr ValueOption SITE_OPTIONS[] = {
     {L"", L"--title", &CommandLine::title},
     {L"", L"--watch", &CommandLine::watchFolder},
     {L"", L"--codepage", &CommandLine::codePage},
+    {L"", L"--league", &CommandLine::league},
 };
 constexpr ValueOption POST_OPTIONS[] = {
     {L"", L"--format", &CommandLine::format},
@@ -257,13 +264,15 @@ class Parser {
       CheckWatch();
     } else if (line_.logs.empty() && line_.command == Command::WriteJson) {
       line_.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
-    } else if (line_.logs.empty() && line_.command == Command::BuildSite) {
+    } else if (line_.league && !line_.logs.empty()) {
+      line_.error = L"option --league takes no LOG: the league file names its logs";
+    } else if (line_.logs.empty() && !line_.league && line_.command == Command::BuildSite) {
       line_.error = L"no LOG given (to convert a log named site into a page: pitboard ./site)";
     } else if (line_.logs.empty() && line_.command == Command::WritePost) {
       line_.error = L"no LOG given (to convert a log named post into a page: pitboard ./post)";
     } else if (!line_.output && line_.command == Command::BuildSite) {
       line_.error = L"option --output DIR is needed: the folder of the site";
-    } else if (line_.logs.empty()) {
+    } else if (line_.logs.empty() && !line_.league) {
       line_.error = L"no LOG given";
     } else if (line_.output && line_.logs.size() > 1 && line_.command == Command::ConvertPages) {
       line_.error = L"option --output takes one LOG only";

@@ -19,7 +19,8 @@ inline constexpr std::wstring_view POST_COMMAND = L"post";
 enum class Command {
   ConvertPages,  // pitboard [OPTIONS] LOG...
   WriteJson,     // pitboard json [OPTIONS] LOG...
-  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG...; with --watch FOLDER, no LOG
+  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG..., or --league FILE -o DIR;
+                 // with --watch FOLDER, no LOG
   WritePost,     // pitboard post [OPTIONS] LOG...
 };
 
@@ -37,6 +38,7 @@ struct CommandLine {
   std::optional<std::wstring> watchFolder;    // --watch; site only
   std::optional<std::wstring> format;         // --format as given; post only
   PostFormat postFormat = PostFormat::Markdown;  // what --format names
+  std::optional<std::wstring> league;         // --league; site only, instead of LOGs
   bool help = false;
   bool version = false;
   std::wstring error;  // a usage error; empty when the arguments are fine

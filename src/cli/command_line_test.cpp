@@ -83,5 +83,27 @@ TEST(CommandLineTest, UsageErrors) {
   }
 }
 
+TEST(CommandLineTest, SiteOfALeagueTakesItsFileInsteadOfLogs) {
+  const CommandLine line = ParseCommandLine({L"site", L"--league", L"cup.toml", L"-o", L"out"});
+  EXPECT_EQ(line.error, L"");
+  EXPECT_EQ(line.command, Command::BuildSite);
+  EXPECT_EQ(line.league, L"cup.toml");
+  EXPECT_TRUE(line.logs.empty());
+  struct Case {
+    std::vector<std::wstring> arguments;
+    std::wstring error;
+  };
+  const Case cases[] = {
+      {{L"site", L"--league", L"cup.toml", L"a.txt", L"-o", L"out"},
+       L"option --league takes no LOG: the league file names its logs"},
+      {{L"site", L"--league", L"cup.toml"}, L"option --output DIR is needed: the folder of the site"},
+      {{L"site", L"-o", L"out", L"--league"}, L"option --league needs a value"},
+      {{L"--league", L"cup.toml", L"-o", L"out.html"}, L"unknown option --league"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << Join(c.arguments);
+  }
+}
+
 }  // namespace
 }  // namespace pitboard

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/league_command.h"
 #include "cli/log_folder.h"
 #include "framework/wide_text.h"
 #include "session/events.h"
@@ -60,6 +61,7 @@ std::optional<std::string> TitleOf(const CommandLine& line) {
 
 int RunSiteCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
                    std::ostream& err) {
+  if (line.league) return RunLeagueSiteCommand(line, fallback, out, err);
   const std::wstring& folder = *line.output;
   if (!MakeFolder(folder)) {
     Report(err, folder, "Can't make the folder of the site.");

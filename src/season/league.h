@@ -62,7 +62,8 @@ struct Penalty {
 struct RoundSpec {
   std::string name;
   std::vector<std::string> logs;
-  int line = 0;
+  int line = 0;      // of its [[round]]
+  int logsLine = 0;  // of its logs
 };
 
 struct League {

@@ -171,7 +171,7 @@ class LeagueReader {
     round.line = LineOf(table);
     ReadTable(table, "[[round]]", {
         {"name", [&](const toml::node& v) { round.name = Text(v, "name"); }},
-        {"logs", [&](const toml::node& v) { round.logs = Texts(v, "logs"); }},
+        {"logs", [&](const toml::node& v) { round.logs = Texts(v, "logs"); round.logsLine = LineOf(v); }},
     });
     if (round.name.empty()) Fail(round.line, "[[round]] needs a name");
     if (round.logs.empty()) Fail(round.line, "round \"" + round.name + "\" needs its logs: logs = [\"...\"]");

@@ -1,8 +1,16 @@
 #include "season/wildcard.h"
 
+#include <cctype>
 #include <cstddef>
 
 namespace pitboard {
+namespace {
+
+bool SameLetter(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+}  // namespace
 
 // Greedy with one step of backtracking: on a mismatch, the last "*" takes one
 // more byte. Linear in practice, never worse than pattern x text.
@@ -12,7 +20,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
   std::size_t starAt = std::string_view::npos;
   std::size_t starText = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+    if (p < pattern.size() && (pattern[p] == '?' || SameLetter(pattern[p], text[t]))) {
       ++p;
       ++t;
     } else if (p < pattern.size() && pattern[p] == '*') {

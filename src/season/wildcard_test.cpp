@@ -23,7 +23,8 @@ TEST(WildcardTest, MatchesStarsAndQuestionMarksOverTheWholeText) {
       {"a*b*c", "aXXbYYbZc", true},
       {"a*b*c", "aXXbYYbZ", false},
       {"spa.txt", "spa.txt", true},
-      {"spa.txt", "Spa.txt", false},
+      {"spa.txt", "Spa.TXT", true},
+      {"spa.txt", "spa.txx", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WildcardMatch(c.pattern, c.text), c.matches) << c.pattern << " / " << c.text;

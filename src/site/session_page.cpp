@@ -56,10 +56,12 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   out.Markup("<main>\n");
   if (session.kind == SessionKind::Race) {
     WriteRaceClassification(out, session);
+    WriteStewardsDecisions(out, info.decisions);
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
   } else {
     WriteTimedClassification(out, session);
+    WriteStewardsDecisions(out, info.decisions);
   }
   WriteLapTimes(out, session);
   out.Markup("</main>\n");

@@ -4,6 +4,7 @@
 
 #include "session/session.h"
 #include "site/html_writer.h"
+#include "site/stewards_section.h"
 
 namespace pitboard {
 
@@ -12,6 +13,7 @@ struct SessionPageInfo {
   std::string siteTitle;    // the title given, or the name of the logs' folder
   std::string sessionName;  // "Race 1", "Qualifying", "Practice 2"
   std::string indexHref;    // the relative link to the site's index
+  std::vector<StewardsDecision> decisions = {};  // a league's penalties on the session
 };
 
 // Writes the whole page of `session`: a race page (classification, starting

@@ -45,6 +45,15 @@ export function buildSite(logs, site) {
   return site;
 }
 
+// Builds the site of the league file `league` (an absolute path) into `folder`.
+export function buildLeagueSite(league, folder) {
+  execFileSync(PITBOARD_CLI, ['site', '--league', league, '-o', folder], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+    timeout: 60_000,
+  });
+  return folder;
+}
+
 // Playwright starts the browser with a fresh, temporary user data directory.
 export function launchChromium() {
   return chromium.launch({

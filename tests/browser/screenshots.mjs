@@ -2,7 +2,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { REPO, convertLog, fileUrl, launchChromium } from './chromium.mjs';
+import { REPO, buildLeagueSite, convertLog, fileUrl, launchChromium } from './chromium.mjs';
 
 const SHOTS = [
   { log: 'examples/gtr_race.txt', png: 'docs/gtr_page.png' },
@@ -19,6 +19,13 @@ try {
     await page.screenshot({ path: path.join(REPO, shot.png), fullPage: true });
     console.log(shot.png);
   }
+  // The example league's standings page, as wide as its table of six rounds needs.
+  const site = buildLeagueSite(path.join(REPO, 'examples/league/league.toml'), path.join(workDir, 'league'));
+  await page.setViewportSize({ width: 1180, height: 800 });
+  await page.goto(fileUrl(path.join(site, 'index.html')), { waitUntil: 'load' });
+  const standingsPng = 'docs/standings_page.png';
+  await page.screenshot({ path: path.join(REPO, standingsPng), clip: { x: 0, y: 0, width: 1180, height: 760 } });
+  console.log(standingsPng);
 } finally {
   await browser.close();
   fs.rmSync(workDir, { recursive: true, force: true });

@@ -1,0 +1,214 @@
+#include "site/standings_page.h"
+
+#include "site/page_frame.h"
+#include "site/page_style.h"
+#include "site/session_sections.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
+constexpr std::string_view EN_DASH = "\xE2\x80\x93";
+constexpr int PODIUM_PLACES = 3;
+
+// The standings page's own style: round cells coloured by place, in both schemes.
+constexpr std::string_view STANDINGS_PAGE_CSS =
+    ".driver{position:sticky;left:0;z-index:1}\n"
+    "td.total{font-weight:700}\n"
+    "td.r{text-align:center;min-width:3.2em}\n"
+    "td.r small{font-size:.8em;margin-left:.25em}\n"
+    // In the table and in its legend.
+    ".p1{background:#ffd95a!important;color:#1a1a1a}"
+    ".p2{background:#dcdcdc!important;color:#1a1a1a}"
+    ".p3{background:#eab98a!important;color:#1a1a1a}"
+    ".pts{background:#d5ecd8!important;color:#1a1a1a}\n"
+    "@media (prefers-color-scheme:dark){.p1{background:#5c4700!important;color:#fff}"
+    ".p2{background:#4a4a4a!important;color:#fff}.p3{background:#5e3a17!important;color:#fff}"
+    ".pts{background:#1f3b24!important;color:#e8e8e8}}\n"
+    "del{text-decoration-thickness:2px}\n"
+    ".legend{display:flex;flex-wrap:wrap;gap:.3em;padding:0;margin:.5em 0;list-style:none}\n"
+    ".legend li{padding:0 .5em;border:1px solid var(--line)}\n"
+    ".rounds{list-style:none;padding:0;margin:0}\n"
+    ".rounds>li{border-bottom:1px solid var(--line);padding:.6em 0}\n"
+    ".rounds h3{margin:0 0 .2em;font-size:1.05em}\n"
+    ".rounds p{margin:0}\n"
+    ".sessions{display:flex;flex-wrap:wrap;gap:.3em 1em;padding:0;margin:.3em 0 0;list-style:none}\n"
+    "@media print{.p1,.p2,.p3,.pts{-webkit-print-color-adjust:exact;"
+    "print-color-adjust:exact}}\n";
+
+std::string PointsText(int points) {
+  return points < 0 ? std::string(MINUS_SIGN) + std::to_string(-points) : std::to_string(points);
+}
+
+std::string_view PlaceClass(const RoundScore& round) {
+  static constexpr std::string_view PODIUM[PODIUM_PLACES] = {"r p1", "r p2", "r p3"};
+  if (round.place && *round.place <= PODIUM_PLACES) return PODIUM[*round.place - 1];
+  return round.points > 0 ? "r pts" : "r";
+}
+
+// Points and place, "25 P1"; "DQ"; a dash for a round he missed; struck through when dropped.
+void WriteRoundCell(HtmlWriter& out, const RoundScore& round) {
+  if (!round.raced) {
+    out.Markup(round.dropped ? "<td class=\"r\"><del>" : "<td class=\"r\">");
+    out.Markup(EN_DASH);
+    out.Markup(round.dropped ? "</del></td>" : "</td>");
+    return;
+  }
+  out.Element("<td class=\"", PlaceClass(round), "\">");
+  if (round.dropped) out.Markup("<del>");
+  out.Number(round.points);
+  if (round.place) {
+    out.Markup("<small>P");
+    out.Number(*round.place);
+    out.Markup("</small>");
+  } else if (round.disqualified) {
+    out.Markup("<small>DQ</small>");
+  }
+  if (round.dropped) out.Markup("</del>");
+  // In the cell's own colour: a second colour on every place's background
+  // would fall short of the contrast somewhere.
+  if (round.deducted > 0) out.Element(" <b>", PointsText(-round.deducted), "</b>");
+  out.Markup("</td>");
+}
+
+void WriteRoundHeadings(HtmlWriter& out, const std::vector<PlannedRound>& rounds) {
+  for (const PlannedRound& round : rounds) {
+    out.Element("<th scope=\"col\" class=\"num\"><a href=\"#", round.anchor, "\">");
+    out.Element("", round.round->name, "</a></th>");
+  }
+}
+
+void WriteDriverTable(HtmlWriter& out, std::string_view caption, const std::vector<DriverStanding>& drivers,
+                      const std::vector<PlannedRound>& rounds, bool withClass) {
+  OpenTable(out, std::string(caption) + ", scrolls sideways", caption);
+  out.Markup("<thead><tr><th scope=\"col\" class=\"num\">Pos</th><th scope=\"col\" class=\"driver\">"
+             "Driver</th><th scope=\"col\">Team</th>");
+  if (withClass) out.Markup("<th scope=\"col\">Class</th>");
+  out.Markup("<th scope=\"col\" class=\"num\">Points</th>");
+  WriteRoundHeadings(out, rounds);
+  out.Markup("</tr></thead>\n<tbody>\n");
+  for (const DriverStanding& driver : drivers) {
+    out.Markup("<tr>");
+    WriteCell(out, std::to_string(driver.position), "num");
+    out.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
+    WriteCell(out, driver.team.value_or(""));
+    if (withClass) WriteCell(out, driver.className.value_or(""));
+    WriteCell(out, PointsText(driver.points), "num total");
+    for (const RoundScore& round : driver.rounds) WriteRoundCell(out, round);
+    out.Markup("</tr>\n");
+  }
+  CloseTable(out);
+}
+
+void WriteTeamTable(HtmlWriter& out, const std::vector<TeamStanding>& teams) {
+  if (teams.empty()) return;
+  OpenSection(out, "teams", "Teams");
+  OpenTable(out, "Teams' standings, scrolls sideways", "Teams' standings");
+  WriteHeadings(out, {{"Pos", true}, {"Team"}, {"Points", true}});
+  for (const TeamStanding& team : teams) {
+    out.Markup("<tr>");
+    WriteCell(out, std::to_string(team.position), "num");
+    out.Element("<th scope=\"row\">", team.name, "</th>");
+    WriteCell(out, PointsText(team.points), "num total");
+    out.Markup("</tr>\n");
+  }
+  CloseTable(out);
+  CloseSection(out);
+}
+
+std::string JoinedPoints(const std::vector<int>& places) {
+  std::string text;
+  for (const int points : places) text.append(text.empty() ? "" : "-").append(std::to_string(points));
+  return text;
+}
+
+// The rules in one line: the points of each place, bonuses, drops.
+void WriteRules(HtmlWriter& out, const League& league, std::size_t roundCount) {
+  const PointsRules& points = league.points;
+  std::string rules = "Points " + JoinedPoints(points.places);
+  if (points.pole) rules.append(", pole +").append(std::to_string(points.pole));
+  if (points.fastestLap) rules.append(", fastest lap +").append(std::to_string(points.fastestLap));
+  if (points.lapLed) rules.append(", lap led +").append(std::to_string(points.lapLed));
+  if (league.dropWorst > 0 && static_cast<std::size_t>(league.dropWorst) < roundCount) {
+    rules.append("; best ").append(std::to_string(roundCount - league.dropWorst));
+    rules.append(" of ").append(std::to_string(roundCount)).append(" rounds count");
+  }
+  out.Element("<p>", rules, ".</p>\n");
+}
+
+void WriteLegend(HtmlWriter& out) {
+  out.Markup(
+      "<ul class=\"legend\" aria-label=\"Round cells\"><li>points and place: 25<small>P1</small></li>"
+      "<li class=\"p1\">1st</li><li class=\"p2\">2nd</li><li class=\"p3\">3rd</li>"
+      "<li class=\"pts\">in the points</li><li><del>dropped</del></li><li>");
+  out.Markup(EN_DASH);
+  out.Markup(" missed</li></ul>\n");
+}
+
+// "won by NAME", "fastest: NAME"; empty for a session without drivers.
+std::string Outcome(const Session& session) {
+  if (session.results.empty()) return {};
+  const std::string& first = session.results.front().name;
+  return session.kind == SessionKind::Race ? "won by " + first : "fastest: " + first;
+}
+
+void WriteRounds(HtmlWriter& out, const std::vector<PlannedRound>& rounds) {
+  OpenSection(out, "rounds", "Rounds");
+  out.Markup("<ol class=\"rounds\">\n");
+  for (const PlannedRound& planned : rounds) {
+    out.Element("<li id=\"", planned.anchor, "\">");
+    out.Element("<h3>", planned.round->name, "</h3>\n");
+    if (!planned.sessions.empty()) {
+      const Session& first = *planned.sessions.front().session;
+      std::string facts = first.track.value_or("Unknown track");
+      if (first.isoDate) facts.append(" \xC2\xB7 ").append(first.isoDate->substr(0, 10));
+      out.Element("<p class=\"note\">", facts, "</p>\n");
+    }
+    out.Markup("<ul class=\"sessions\">\n");
+    for (const PlannedSession& session : planned.sessions) {
+      out.Element("<li><a href=\"", session.fileName, "\">");
+      out.Element("", session.name, "</a> ");
+      out.Element("<span class=\"note\">", Outcome(*session.session), "</span></li>\n");
+    }
+    out.Markup("</ul>\n</li>\n");
+  }
+  out.Markup("</ol>\n");
+  CloseSection(out);
+}
+
+std::optional<std::string> LeagueGame(const std::vector<PlannedRound>& rounds) {
+  for (const PlannedRound& round : rounds) {
+    if (!round.sessions.empty()) return round.sessions.front().session->game;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string LeagueTitle(const League& league) { return league.title.value_or(league.name); }
+
+void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& standings,
+                        const std::vector<PlannedRound>& rounds) {
+  const std::string title = LeagueTitle(league);
+  WritePageStart(out, title, STANDINGS_PAGE_CSS, AccentOf(LeagueGame(rounds)));
+  out.Element("<header class=\"band\">\n<h1>", title, "</h1>\n");
+  if (title != league.name) out.Element("<p>", league.name, "</p>\n");
+  out.Markup("</header>\n<main>\n");
+  OpenSection(out, "drivers", "Drivers");
+  WriteRules(out, league, rounds.size());
+  WriteDriverTable(out, "Drivers' standings", standings.drivers, rounds, !standings.classes.empty());
+  WriteLegend(out);
+  CloseSection(out);
+  WriteTeamTable(out, standings.teams);
+  for (std::size_t i = 0; i < standings.classes.size(); ++i) {
+    const ClassStandings& group = standings.classes[i];
+    OpenSection(out, "class-" + std::to_string(i + 1), "Class " + group.name);
+    WriteDriverTable(out, "Standings of class " + group.name, group.drivers, rounds, false);
+    CloseSection(out);
+  }
+  WriteRounds(out, rounds);
+  out.Markup("</main>\n");
+  WritePageEnd(out);
+}
+
+}  // namespace pitboard

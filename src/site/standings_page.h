@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "season/league.h"
+#include "season/standings.h"
+#include "site/html_writer.h"
+#include "site/league_plan.h"
+
+namespace pitboard {
+
+// Writes a league's index page: its title and rules, the drivers' standings
+// (each round's points and place, coloured by place, dropped results struck
+// through), the teams', one table per class, then the rounds with links to
+// their session pages.
+void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& standings,
+                        const std::vector<PlannedRound>& rounds);
+
+// The site's title: the league's title, else its name.
+std::string LeagueTitle(const League& league);
+
+}  // namespace pitboard
