@@ -95,13 +95,16 @@ const char* const SITE_USAGE =
     "(with --watch: when FOLDER can't be watched), 2 for a usage error.\n";
 
 const char* const POST_USAGE =
-    "Usage: pitboard post [OPTIONS] LOG...\n"
+    "Usage: pitboard post [--format FORMAT] [--league FILE] [OPTIONS] LOG...\n"
     "Writes a short summary of each session of the logs for a forum or chat, on\n"
     "standard output, UTF-8: event, track, date, the podium (the top three of\n"
     "qualifying and practice) with gaps, the fastest lap, the retirements.\n"
     "\n"
     "      --format FORMAT     markdown (the default; as chat programs show it),\n"
     "                          bbcode (as forum software shows it) or text\n"
+    "      --league FILE       the logs are of the league file FILE's rounds: their\n"
+    "                          sessions with the penalties applied, and the top of\n"
+    "                          the standings after the round\n"
     "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
     "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
     "  -h, --help              this usage\n"
@@ -154,6 +157,7 @@ constexpr ValueOption SITE_OPTIONS[] = {
 constexpr ValueOption POST_OPTIONS[] = {
     {L"", L"--format", &CommandLine::format},
     {L"", L"--codepage", &CommandLine::codePage},
+    {L"", L"--league", &CommandLine::league},
 };
 
 struct FormatName {
@@ -264,7 +268,7 @@ class Parser {
       CheckWatch();
     } else if (line_.logs.empty() && line_.command == Command::WriteJson) {
       line_.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
-    } else if (line_.league && !line_.logs.empty()) {
+    } else if (line_.league && !line_.logs.empty() && line_.command == Command::BuildSite) {
       line_.error = L"option --league takes no LOG: the league file names its logs";
     } else if (line_.logs.empty() && !line_.league && line_.command == Command::BuildSite) {
       line_.error = L"no LOG given (to convert a log named site into a page: pitboard ./site)";
@@ -272,7 +276,7 @@ class Parser {
       line_.error = L"no LOG given (to convert a log named post into a page: pitboard ./post)";
     } else if (!line_.output && line_.command == Command::BuildSite) {
       line_.error = L"option --output DIR is needed: the folder of the site";
-    } else if (line_.logs.empty() && !line_.league) {
+    } else if (line_.logs.empty() && !(line_.league && line_.command == Command::BuildSite)) {
       line_.error = L"no LOG given";
     } else if (line_.output && line_.logs.size() > 1 && line_.command == Command::ConvertPages) {
       line_.error = L"option --output takes one LOG only";

@@ -1,7 +1,7 @@
 #include "cli/league_command.h"
 
 #include "cli/log_folder.h"
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "season/season_loader.h"
 #include "site/league_site.h"
 

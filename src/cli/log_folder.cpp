@@ -59,6 +59,11 @@ std::vector<std::wstring> LogsInFolder(const std::wstring& folder) {
   return logs;
 }
 
+bool IsSameFile(const std::wstring& first, const std::wstring& second) {
+  std::error_code error;
+  return fs::equivalent(NativePath(first), NativePath(second), error);
+}
+
 bool MakeFolder(const std::wstring& path) {
   std::error_code error;
   fs::create_directories(NativePath(path), error);

@@ -15,6 +15,10 @@ bool IsFolder(const std::wstring& path);
 // name; not those of the folders within it. Empty when it can't be listed.
 std::vector<std::wstring> LogsInFolder(const std::wstring& folder);
 
+// True when `first` and `second` name one file that exists (links and other
+// spellings of a path count).
+bool IsSameFile(const std::wstring& first, const std::wstring& second);
+
 // Makes the folder `path` and the folders above it that are missing; true when
 // it exists afterwards.
 bool MakeFolder(const std::wstring& path);

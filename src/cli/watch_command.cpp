@@ -175,8 +175,13 @@ int RunWatchCommand(const CommandLine& line, const CodePage& fallback, std::ostr
   }
   std::optional<std::string> title;
   if (line.title) title = WideToUtf8(*line.title);
-  FolderSite site(output, title);
-  Watch session(folder, fallback, site, out, err);
+  std::unique_ptr<WatchedSite> site;
+  if (line.league) {
+    site = std::make_unique<LeagueSite>(output, *line.league, fallback, title);
+  } else {
+    site = std::make_unique<FolderSite>(output, title);
+  }
+  Watch session(folder, fallback, *site, out, err);
   session.BuildFirst();
   return session.Run(*watch);
 }

@@ -1,9 +1,12 @@
 #include "cli/watched_site.h"
 
+#include <ostream>
 #include <utility>
 
 #include "framework/wide_text.h"
+#include "season/season_loader.h"
 #include "session/events.h"
+#include "site/league_site.h"
 #include "site/page_inputs.h"
 
 namespace pitboard {
@@ -47,6 +50,23 @@ SiteOutcome FolderSite::Rebuild(std::ostream&) {
   // A page that couldn't be written is built again next time, with all the rest.
   built_ = outcome.failedPages.empty();
   return outcome;
+}
+
+LeagueSite::LeagueSite(std::wstring outputFolder, std::wstring leagueFile,
+                       const CodePage& fallback, std::optional<std::string> title)
+    : outputFolder_(std::move(outputFolder)),
+      leagueFile_(std::move(leagueFile)),
+      fallback_(fallback),
+      title_(std::move(title)) {}
+
+SiteOutcome LeagueSite::Rebuild(std::ostream& err) {
+  SeasonLoad load = LoadSeason(leagueFile_, fallback_);
+  if (!load.season) {
+    err << "pitboard: " << load.error << std::endl;
+    return {};
+  }
+  if (title_) load.season->league.title = *title_;
+  return WriteLeagueSite(outputFolder_, *load.season);
 }
 
 }  // namespace pitboard

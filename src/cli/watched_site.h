@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/log_text.h"
 #include "session/session.h"
 #include "site/site_writer.h"
 
@@ -48,6 +50,28 @@ class FolderSite : public WatchedSite {
   std::set<std::string> changedFiles_;                  // Session::file of logs set or dropped
   std::map<std::string, std::string> builtInputs_;      // page file name: its inputs when built
   bool built_ = false;
+};
+
+// The site of a league's season, as `pitboard site --league FILE -o DIR`
+// builds it. The league file names its logs (in the watched folder or not), so
+// a rebuild reads the league file and its logs again (a season reads in well
+// under a second) and builds every page; of those, it writes only the pages
+// whose bytes changed: the session pages of a changed log, the standings. A
+// mistake in the league file or its logs goes to `err`, and nothing is written.
+class LeagueSite : public WatchedSite {
+ public:
+  LeagueSite(std::wstring outputFolder, std::wstring leagueFile, const CodePage& fallback,
+             std::optional<std::string> title);
+
+  void SetLog(const std::wstring&, std::vector<Session>) override {}
+  void DropLog(const std::wstring&) override {}
+  SiteOutcome Rebuild(std::ostream& err) override;
+
+ private:
+  std::wstring outputFolder_;
+  std::wstring leagueFile_;
+  const CodePage& fallback_;
+  std::optional<std::string> title_;
 };
 
 }  // namespace pitboard

@@ -65,4 +65,12 @@ PostSummary SummarizeSession(const Session& session, const std::string& eventTit
   return summary;
 }
 
+void AddStandings(PostSummary& summary, const Standings& standings, const std::string& roundName) {
+  summary.standingsAfter = roundName;
+  for (const DriverStanding& driver : standings.drivers) {
+    if (summary.standings.size() == POST_STANDINGS) break;
+    summary.standings.push_back({driver.position, driver.name, driver.points});
+  }
+}
+
 }  // namespace pitboard

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "season/standings.h"
 #include "session/session.h"
 
 namespace pitboard {
@@ -49,9 +50,16 @@ struct PostSummary {
   std::vector<PostStanding> standings;      // the top of the standings; empty without a league
 };
 
+// How many drivers of the standings a post shows.
+inline constexpr std::size_t POST_STANDINGS = 5;
+
 // The post's summary of `session`, a session of an event named `eventTitle`,
 // called `sessionName` there.
 PostSummary SummarizeSession(const Session& session, const std::string& eventTitle,
                              const std::string& sessionName);
+
+// Adds the first POST_STANDINGS drivers of `standings`, the standings after
+// the round `roundName`, to `summary`.
+void AddStandings(PostSummary& summary, const Standings& standings, const std::string& roundName);
 
 }  // namespace pitboard

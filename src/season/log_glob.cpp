@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/file_path.h"
+#include "framework/wide_text.h"
 #include "season/wildcard.h"
 
 namespace pitboard {

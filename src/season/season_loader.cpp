@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <set>
 
-#include "model/file_path.h"
+#include "framework/files.h"
+#include "framework/wide_text.h"
 #include "season/driver_identity.h"
 #include "season/league_toml.h"
 #include "season/log_glob.h"
@@ -26,14 +27,11 @@ struct Mistake {
 };
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-  const FilePtr file = OpenFile(path, FileMode::ReadBytes);
+  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
   if (!file) return std::nullopt;
   std::string bytes;
   char buffer[READ_BYTES];
-  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, file.get())) {
-    bytes.append(buffer, read);
-  }
-  if (std::ferror(file.get())) return std::nullopt;
+  while (const std::size_t read = file->Read(buffer, sizeof buffer)) bytes.append(buffer, read);
   return bytes;
 }
 
