@@ -14,7 +14,8 @@ bool EndsAsWholeLog(std::string_view bytes) {
   const std::size_t last = bytes.find_last_not_of(TRAILING_BLANKS);
   if (last == std::string_view::npos) return false;
   bytes = bytes.substr(0, last + 1);
-  return bytes.size() >= END_MARK.size() && bytes.substr(bytes.size() - END_MARK.size()) == END_MARK;
+  return bytes.size() >= END_MARK.size() &&
+         bytes.substr(bytes.size() - END_MARK.size()) == END_MARK;
 }
 
 void SettlingLogs::Notice(const std::wstring& path, int64_t nowMs) {

@@ -64,8 +64,8 @@ int WaitTimeout(std::optional<int64_t> untilCheckMs) {
 
 class Watch {
  public:
-  Watch(const std::wstring& folder, const CodePage& fallback, WatchedSite& site,
-        std::ostream& out, std::ostream& err)
+  Watch(const std::wstring& folder, const CodePage& fallback, WatchedSite& site, std::ostream& out,
+        std::ostream& err)
       : folder_(folder), fallback_(fallback), site_(site), out_(out), err_(err) {}
 
   // Builds the site of the folder's logs as they stand.
@@ -93,7 +93,8 @@ class Watch {
       }
       Notice(changes, NowMs());
       bool changed = false;
-      for (const SettlingLogs::Due& due : settling_.TakeDue(NowMs())) changed = Check(due) || changed;
+      for (const SettlingLogs::Due& due : settling_.TakeDue(NowMs()))
+        changed = Check(due) || changed;
       if (changed) Publish(site_.Rebuild(err_));
     }
   }

@@ -41,19 +41,18 @@ SiteOutcome FolderSite::Rebuild(std::ostream&) {
     sessions.insert(sessions.end(), logSessions.begin(), logSessions.end());
   }
   const std::vector<Event> events = GroupEvents(std::move(sessions));
-  SiteOutcome outcome =
-      WriteSite(outputFolder_, events, title_,
-                [this](const PlannedEvent& event, const PlannedSession& page) {
-                  return IsTouched(event, page);
-                });
+  SiteOutcome outcome = WriteSite(outputFolder_, events, title_,
+                                  [this](const PlannedEvent& event, const PlannedSession& page) {
+                                    return IsTouched(event, page);
+                                  });
   changedFiles_.clear();
   // A page that couldn't be written is built again next time, with all the rest.
   built_ = outcome.failedPages.empty();
   return outcome;
 }
 
-LeagueSite::LeagueSite(std::wstring outputFolder, std::wstring leagueFile,
-                       const CodePage& fallback, std::optional<std::string> title)
+LeagueSite::LeagueSite(std::wstring outputFolder, std::wstring leagueFile, const CodePage& fallback,
+                       std::optional<std::string> title)
     : outputFolder_(std::move(outputFolder)),
       leagueFile_(std::move(leagueFile)),
       fallback_(fallback),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,8 +47,8 @@ class FolderSite : public WatchedSite {
   std::wstring outputFolder_;
   std::optional<std::string> title_;
   std::map<std::wstring, std::vector<Session>> logs_;  // by path, as a folder lists them
-  std::set<std::string> changedFiles_;                  // Session::file of logs set or dropped
-  std::map<std::string, std::string> builtInputs_;      // page file name: its inputs when built
+  std::set<std::string> changedFiles_;                 // Session::file of logs set or dropped
+  std::map<std::string, std::string> builtInputs_;     // page file name: its inputs when built
   bool built_ = false;
 };
 

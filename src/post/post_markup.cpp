@@ -47,8 +47,8 @@ std::string BBCodeText(std::string_view text) {
 }
 
 const PostMarkup MARKDOWN_POST = {MarkdownText, "**", "**", "", "", "", "", "- ", true};
-const PostMarkup BBCODE_POST = {BBCodeText, "[b]", "[/b]", "[list=1]\n", "[/list]\n",
-                                "[list]\n", "[/list]\n", "[*]", false};
+const PostMarkup BBCODE_POST = {BBCodeText, "[b]",       "[/b]", "[list=1]\n", "[/list]\n",
+                                "[list]\n", "[/list]\n", "[*]",  false};
 const PostMarkup TEXT_POST = {PlainText, "", "", "", "", "", "", "- ", true};
 
 }  // namespace pitboard

@@ -14,7 +14,10 @@ TEST(PostMarkupTest, LogTextsStayPlainTextInEachFormat) {
   } cases[] = {
       {"Jacky Martens", "Jacky Martens", "Jacky Martens", "Jacky Martens"},
       {"*bold* _x_", "\\*bold\\* \\_x\\_", "*bold* _x_", "*bold* _x_"},
-      {"[b]x[/b]", "\\[b\\]x\\[\\/b\\]", "[\xE2\x80\x8B" "b]x[\xE2\x80\x8B/b]", "[b]x[/b]"},
+      {"[b]x[/b]", "\\[b\\]x\\[\\/b\\]",
+       "[\xE2\x80\x8B"
+       "b]x[\xE2\x80\x8B/b]",
+       "[b]x[/b]"},
       {"[url=http://x]", "\\[url\\=http\\:\\/\\/x\\]", "[\xE2\x80\x8Burl=http://x]",
        "[url=http://x]"},
       {"<script>", "\\<script\\>", "<script>", "<script>"},
@@ -22,7 +25,10 @@ TEST(PostMarkupTest, LogTextsStayPlainTextInEachFormat) {
        "`a` ~b~ |c| #1 >q"},
       {"back\\slash &amp;", "back\\\\slash \\&amp\\;", "back\\slash &amp;", "back\\slash &amp;"},
       {"J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen"},
-      {"tab\there\x1b[31m", "tabhere\\[31m", "tabhere[\xE2\x80\x8B" "31m", "tabhere[31m"},
+      {"tab\there\x1b[31m", "tabhere\\[31m",
+       "tabhere[\xE2\x80\x8B"
+       "31m",
+       "tabhere[31m"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MarkdownText(c.text), c.markdown) << c.text;

@@ -20,7 +20,7 @@ struct PostPlace {
 
 struct PostFastestLap {
   std::string name;
-  std::string time;           // "1:45.123"
+  std::string time;              // "1:45.123"
   std::optional<int> lapNumber;  // 1-based; nullopt when the log gives no lap times
 };
 
@@ -43,7 +43,7 @@ struct PostSummary {
   std::optional<std::string> track;
   std::optional<std::string> date;  // yyyy-mm-dd where readable, else as written
   std::optional<std::string> game;
-  std::vector<PostPlace> top;       // the first three of the classification
+  std::vector<PostPlace> top;  // the first three of the classification
   std::optional<PostFastestLap> fastestLap;
   std::vector<PostRetirement> retirements;  // races: who retired or was disqualified, in order
   std::string standingsAfter;               // the round the standings are after

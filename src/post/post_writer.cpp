@@ -8,7 +8,7 @@
 namespace pitboard {
 namespace {
 
-constexpr std::string_view DOT = " \xC2\xB7 ";   // " · "
+constexpr std::string_view DOT = " \xC2\xB7 ";       // " · "
 constexpr std::string_view DASH = " \xE2\x80\x94 ";  // " — "
 
 class PostBuilder {
@@ -117,8 +117,8 @@ void WriteStandings(PostBuilder& post, const PostSummary& summary) {
   post.BoldLine("Standings after " + post.Plain(summary.standingsAfter) + ":");
   std::vector<std::pair<int, std::string>> items;
   for (const PostStanding& standing : summary.standings) {
-    items.push_back({standing.position, post.Plain(standing.name) + std::string(DASH) +
-                                            Points(standing.points)});
+    items.push_back({standing.position,
+                     post.Plain(standing.name) + std::string(DASH) + Points(standing.points)});
   }
   post.Numbered(items);
 }

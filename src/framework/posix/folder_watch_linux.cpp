@@ -19,8 +19,8 @@ namespace pitboard {
 namespace {
 
 constexpr uint32_t WATCHED_CHANGES = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO |
-                                     IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF |
-                                     IN_MOVE_SELF | IN_ONLYDIR;
+                                     IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF |
+                                     IN_ONLYDIR;
 constexpr uint32_t FOLDER_LOST = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 // Room for many notices at once; a read takes whole notices only.
 constexpr std::size_t NOTICE_BUFFER_BYTES = 64 * 1024;

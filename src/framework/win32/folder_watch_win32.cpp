@@ -70,8 +70,8 @@ class Win32FolderWatch : public FolderWatch {
       return changes;
     }
     const HANDLE waited[] = {g_stopRequested, overlapped_.hEvent};
-    const DWORD which = WaitForMultipleObjects(2, waited, FALSE,
-                                               timeoutMs < 0 ? INFINITE : static_cast<DWORD>(timeoutMs));
+    const DWORD which = WaitForMultipleObjects(
+        2, waited, FALSE, timeoutMs < 0 ? INFINITE : static_cast<DWORD>(timeoutMs));
     if (which == WAIT_OBJECT_0) {
       ResetEvent(g_stopRequested);
       changes.stopRequested = true;
@@ -123,10 +123,9 @@ std::unique_ptr<FolderWatch> WatchFolder(const std::wstring& folder) {
   if (!g_stopRequested) g_stopRequested = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!g_watchEnded) g_watchEnded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!g_stopRequested || !g_watchEnded) return nullptr;
-  const HANDLE handle = CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+  const HANDLE handle = CreateFileW(
+      folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   const HANDLE noticed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!noticed) {
