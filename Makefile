@@ -20,6 +20,7 @@ build:
 run: build
 	mkdir -p out
 	$(BUILD)/src/cli/pitboard examples/gtr_race.txt -o out/gtr_race.html
+	$(BUILD)/src/cli/pitboard site --title "Pitboard examples" -o out/site examples examples/race07_weekend
 
 unit-tests: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -40,12 +41,14 @@ fuzz:
 fuzz-smoke:
 	fuzz/run 30
 
-# The benchmark table, then the whole command against copying its bytes, and its memory.
+# The benchmark table, then the whole command against copying its bytes, and its
+# memory; then pitboard site over 100 logs.
 bench: build
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log
 	$(BENCH_BUILD)/bench/pitboard_bench
 	bench/compare
+	bench/site
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
 windows:

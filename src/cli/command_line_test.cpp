@@ -46,6 +46,23 @@ TEST(CommandLineTest, AcceptedArguments) {
   }
 }
 
+TEST(CommandLineTest, SiteTakesAFolderATitleAndLogs) {
+  const CommandLine line = ParseCommandLine(
+      {L"site", L"--title=Winter Cup", L"-o", L"out", L"--codepage", L"CP1251", L"logs", L"a.txt"});
+  EXPECT_EQ(line.error, L"");
+  EXPECT_EQ(line.command, Command::BuildSite);
+  EXPECT_EQ(line.output, L"out");
+  EXPECT_EQ(line.title, L"Winter Cup");
+  EXPECT_EQ(line.codePage, L"CP1251");
+  EXPECT_EQ(line.logs, (std::vector<std::wstring>{L"logs", L"a.txt"}));
+  // Only the first argument names the command.
+  EXPECT_EQ(ParseCommandLine({L"./site"}).command, Command::ConvertPages);
+  EXPECT_EQ(ParseCommandLine({L"a.txt", L"site"}).logs,
+            (std::vector<std::wstring>{L"a.txt", L"site"}));
+  // The classic conversion takes no title.
+  EXPECT_EQ(ParseCommandLine({L"--title", L"T", L"a.txt"}).error, L"unknown option --title");
+}
+
 TEST(CommandLineTest, HelpAndVersionNeedNoLog) {
   EXPECT_TRUE(ParseCommandLine({L"-h"}).help);
   EXPECT_TRUE(ParseCommandLine({L"a.txt", L"--help"}).help);

@@ -1,5 +1,7 @@
 #include "cli/site_command.h"
 
+#include <algorithm>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "framework/wide_text.h"
 #include "session/events.h"
 #include "session/session_reader.h"
+#include "site/index_page.h"
+#include "site/site_plan.h"
 #include "site/site_writer.h"
 
 namespace pitboard {
@@ -33,29 +37,118 @@ std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) 
   return logs;
 }
 
-// Adds the sessions of the log at `path` to `sessions`; false, with a message,
-// when it can't be read.
-bool ReadLog(const std::wstring& path, const CodePage& fallback, std::vector<Session>& sessions,
-             std::ostream& err) {
+// The sessions of the log at `path`, or none, with a message, when it can't be read.
+std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback,
+                             std::ostream& err) {
   SessionLog log = ReadSessionLog(path, fallback);
   switch (log.status) {
     case SessionLogStatus::NotOpened:
       Report(err, path, "Can't open this file.");
-      return false;
+      break;
     case SessionLogStatus::NoDriver:
       Report(err, path, "Not a result log: it has no driver section ([SlotNNN]).");
-      return false;
-    case SessionLogStatus::Read:
       break;
+    case SessionLogStatus::Read:
+      return std::move(log.sessions);
   }
-  for (Session& session : log.sessions) sessions.push_back(std::move(session));
-  return true;
+  return {};
 }
 
-std::optional<std::string> TitleOf(const CommandLine& line) {
-  if (!line.title) return std::nullopt;
-  return WideToUtf8(*line.title);
+// What the first pass keeps of a session: what groups it into its event and
+// names its page, and its first driver for the index; a copy of its own, so the
+// rest of the log's memory is given back whole.
+Session Outline(Session&& session) {
+  Session outline;
+  outline.kind = session.kind;
+  outline.kindFromFileName = session.kindFromFileName;
+  outline.file = std::move(session.file);
+  outline.indexInFile = session.indexInFile;
+  outline.game = std::move(session.game);
+  outline.dateText = std::move(session.dateText);
+  outline.isoDate = std::move(session.isoDate);
+  outline.track = std::move(session.track);
+  if (!session.results.empty()) {
+    outline.results.emplace_back();
+    outline.results.back().name = std::move(session.results.front().name);
+  }
+  return outline;
 }
+
+// The site is built in two passes, so that memory stays flat however many logs
+// there are: the first reads every log and keeps its sessions without their
+// laps, enough to group them into events and plan the pages; the second reads
+// the logs of one event at a time again, whole, and writes its pages.
+class SiteBuild {
+ public:
+  SiteBuild(const CommandLine& line, const CodePage& fallback, std::ostream& err)
+      : line_(line), fallback_(fallback), err_(err) {}
+
+  bool ReadAll() {
+    bool allRead = true;
+    std::vector<Session> sessions;
+    for (const std::wstring& path : ExpandFolders(line_.logs)) {
+      std::vector<Session> read = ReadLog(path, fallback_, err_);
+      allRead = allRead && !read.empty();
+      for (Session& session : read) {
+        order_.emplace(session.file, std::make_pair(order_.size(), path));
+        sessions.push_back(Outline(std::move(session)));
+      }
+    }
+    events_ = GroupEvents(std::move(sessions));
+    return allRead;
+  }
+
+  // Writes every event's pages and the index; false when any page wasn't written.
+  bool Write(const std::wstring& folder, std::ostream& out) {
+    const std::optional<std::string> title =
+        line_.title ? std::optional<std::string>(WideToUtf8(*line_.title)) : std::nullopt;
+    const std::vector<PlannedEvent> plan = PlanSite(events_, title);
+    std::vector<std::wstring> failedPages;
+    bool allWhole = true;
+    for (const PlannedEvent& planned : plan) {
+      const std::vector<Event> whole = ReadEventAgain(*planned.event);
+      if (whole.size() != 1 || whole[0].sessions.size() != planned.sessions.size()) {
+        allWhole = false;
+        continue;
+      }
+      WriteEventPages(folder, planned, whole[0], failedPages);
+    }
+    const std::optional<std::wstring> index =
+        WriteIndex(folder, plan, title ? *title : IndexTitle(plan), failedPages);
+    for (const std::wstring& page : failedPages) Report(err_, page, "Can't write this page.");
+    if (index) out << WideToUtf8(*index) << "\n";
+    return allWhole && failedPages.empty();
+  }
+
+ private:
+  // The event's logs read again, in the order they were first read, and grouped
+  // as before; a log that changed in between is reported.
+  std::vector<Event> ReadEventAgain(const Event& event) {
+    std::vector<std::pair<std::size_t, std::wstring>> logs;
+    for (const Session& session : event.sessions) logs.push_back(order_.at(session.file));
+    std::sort(logs.begin(), logs.end());
+    logs.erase(std::unique(logs.begin(), logs.end()), logs.end());
+    std::vector<Session> sessions;
+    for (const auto& [order, path] : logs) {
+      for (Session& session : ReadLog(path, fallback_, err_))
+        sessions.push_back(std::move(session));
+    }
+    std::vector<Event> events = GroupEvents(std::move(sessions));
+    if (events.size() != 1 || events[0].sessions.size() != event.sessions.size()) {
+      for (const auto& [order, path] : logs) {
+        Report(err_, path, "The log changed while the site was built; its pages were not written.");
+      }
+    }
+    return events;
+  }
+
+  const CommandLine& line_;
+  const CodePage& fallback_;
+  std::ostream& err_;
+  // Each log's place in the reading order and its path, by its sessions' file.
+  std::map<std::string, std::pair<std::size_t, std::wstring>> order_;
+  std::vector<Event> events_;
+};
 
 }  // namespace
 
@@ -67,16 +160,10 @@ int RunSiteCommand(const CommandLine& line, const CodePage& fallback, std::ostre
     Report(err, folder, "Can't make the folder of the site.");
     return EXIT_FAILED;
   }
-  std::vector<Session> sessions;
-  bool allRead = true;
-  for (const std::wstring& path : ExpandFolders(line.logs)) {
-    allRead = ReadLog(path, fallback, sessions, err) && allRead;
-  }
-  const std::vector<Event> events = GroupEvents(std::move(sessions));
-  const SiteOutcome outcome = WriteSite(folder, events, TitleOf(line));
-  for (const std::wstring& page : outcome.failedPages) Report(err, page, "Can't write this page.");
-  if (!outcome.indexPath.empty()) out << WideToUtf8(outcome.indexPath) << "\n";
-  return allRead && outcome.failedPages.empty() ? EXIT_WRITTEN : EXIT_FAILED;
+  SiteBuild build(line, fallback, err);
+  const bool allRead = build.ReadAll();
+  const bool allWritten = build.Write(folder, out);
+  return allRead && allWritten ? EXIT_WRITTEN : EXIT_FAILED;
 }
 
 }  // namespace pitboard

@@ -7,7 +7,9 @@
 #include "season/season_loader.h"
 #include "session/events.h"
 #include "site/league_site.h"
+#include "site/index_page.h"
 #include "site/page_inputs.h"
+#include "site/site_plan.h"
 
 namespace pitboard {
 
@@ -23,16 +25,18 @@ void FolderSite::DropLog(const std::wstring& path) {
   if (logs_.erase(path) > 0) changedFiles_.insert(WideToUtf8(path));
 }
 
-bool FolderSite::IsTouched(const PlannedEvent& event, const PlannedSession& page) {
-  std::string inputs = PageInputs(event, page);
-  std::string& built = builtInputs_[page.fileName];
-  const bool placeChanged = built != inputs;
-  built = std::move(inputs);
-  if (!built_ || placeChanged) return true;
-  for (const Session& session : event.event->sessions) {
-    if (changedFiles_.count(session.file) > 0) return true;
+bool FolderSite::IsTouched(const PlannedEvent& event) {
+  bool touched = !built_;
+  for (const PlannedSession& page : event.sessions) {
+    std::string inputs = PageInputs(event, page);
+    std::string& built = builtInputs_[page.fileName];
+    if (built != inputs) touched = true;
+    built = std::move(inputs);
   }
-  return false;
+  for (const Session& session : event.event->sessions) {
+    if (changedFiles_.count(session.file) > 0) touched = true;
+  }
+  return touched;
 }
 
 SiteOutcome FolderSite::Rebuild(std::ostream&) {
@@ -41,10 +45,18 @@ SiteOutcome FolderSite::Rebuild(std::ostream&) {
     sessions.insert(sessions.end(), logSessions.begin(), logSessions.end());
   }
   const std::vector<Event> events = GroupEvents(std::move(sessions));
-  SiteOutcome outcome = WriteSite(outputFolder_, events, title_,
-                                  [this](const PlannedEvent& event, const PlannedSession& page) {
-                                    return IsTouched(event, page);
-                                  });
+  const std::vector<PlannedEvent> plan = PlanSite(events, title_);
+  SiteOutcome outcome;
+  for (const PlannedEvent& event : plan) {
+    if (IsTouched(event)) {
+      WriteEventPages(outputFolder_, event, *event.event, outcome.failedPages,
+                      &outcome.writtenPages);
+    }
+  }
+  const std::optional<std::wstring> index =
+      WriteIndex(outputFolder_, plan, title_ ? *title_ : IndexTitle(plan), outcome.failedPages,
+                 &outcome.writtenPages);
+  if (index) outcome.indexPath = *index;
   changedFiles_.clear();
   // A page that couldn't be written is built again next time, with all the rest.
   built_ = outcome.failedPages.empty();

@@ -9,6 +9,7 @@
 
 #include "model/log_text.h"
 #include "session/session.h"
+#include "site/site_plan.h"
 #include "site/site_writer.h"
 
 namespace pitboard {
@@ -42,7 +43,8 @@ class FolderSite : public WatchedSite {
   SiteOutcome Rebuild(std::ostream& err) override;
 
  private:
-  bool IsTouched(const PlannedEvent& event, const PlannedSession& page);
+  // True when a page of `event` has to be built again; notes its pages' inputs.
+  bool IsTouched(const PlannedEvent& event);
 
   std::wstring outputFolder_;
   std::optional<std::string> title_;

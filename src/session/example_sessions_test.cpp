@@ -41,7 +41,7 @@ TEST(ExampleSessionsTest, EverySessionWithItsKind) {
     std::vector<SessionCase> sessions;
   };
   const Case cases[] = {
-      {"gtr2_race_ai.txt", "GTR2", "2004_Anderstorp", "2024-04-13T15:20:44",
+      {"gtr2_against_ai.txt", "GTR2", "2004_Anderstorp", "2024-04-13T15:20:44",
        {{SessionKind::Race, 6, "J\xC3\xBCrgen M\xC3\xB6\xC3\x9Fner"}}},
       {WEEKEND + "19_00_05_Practice1.txt", "RACE 07", "Anderstorp", "2024-03-02T19:00:05",
        {{SessionKind::Practice, 4, "Marco Rossi"}}},
@@ -51,7 +51,7 @@ TEST(ExampleSessionsTest, EverySessionWithItsKind) {
        {{SessionKind::Race, 6, "Lena Holm"}}},
       {WEEKEND + "20_30_20_Race2.txt", "RACE 07", "Anderstorp", "2024-03-02T20:30:20",
        {{SessionKind::Race, 6, "Kenji Sato"}}},
-      {"raceroom_two_races.txt", "RaceRoom Racing Experience", "Hockenheimring GP",
+      {"raceroom_two_sessions.txt", "RaceRoom Racing Experience", "Hockenheimring GP",
        "2014-12-20T18:02:11",
        {{SessionKind::Race, 3, "Olli Rantanen"}, {SessionKind::Race, 3, "Nina Weber"}}},
       {"reallogs/race07/1h-Racer_2010_09_20_22_37_09_Race1.txt", "RACE 07", "Sepang",
@@ -183,7 +183,7 @@ TEST(ExampleSessionsTest, Race07WeekendRaceTwo) {
 }
 
 TEST(ExampleSessionsTest, Gtr2RaceWithoutLapLines) {
-  const std::string file = "gtr2_race_ai.txt";
+  const std::string file = "gtr2_against_ai.txt";
   ExpectClassification(
       ReadOneSession(file),
       {
@@ -263,7 +263,7 @@ TEST(ExampleSessionsTest, RealRaceRoomFileOfTwoRaces) {
 }
 
 TEST(ExampleSessionsTest, OurRaceRoomFileEmptyFirstSessionAndARepeatedSection) {
-  const SessionLog log = ReadExample("raceroom_two_races.txt");
+  const SessionLog log = ReadExample("raceroom_two_sessions.txt");
   ASSERT_EQ(log.sessions.size(), 2u);
   const Session& first = log.sessions[0];
   EXPECT_EQ(first.indexInFile, 1);

@@ -67,8 +67,9 @@ struct FileHeader {
   std::optional<int> raceMode;
 };
 
-// One line of the log: its key, found only in the part before its first "=" (so
-// a name that holds "Lap=" is no lap line), and its value behind that "=".
+// One line of the log: a section's name in brackets at its start ("[Slot003]",
+// the rest of the line ignored), or a key found only in the part before its
+// first "=" (so a name that holds "Lap=" is no lap line) and its value behind.
 struct KeyLine {
   KeySet keys = 0;
   std::string_view value;
@@ -76,7 +77,9 @@ struct KeyLine {
 
 KeyLine SplitKeyLine(std::string_view line) {
   const std::string_view trimmed = TrimBlanks(line);
-  if (!trimmed.empty() && trimmed.front() == '[') return {FindKeys(trimmed, SESSION_KEYS), {}};
+  if (!trimmed.empty() && trimmed.front() == '[') {
+    return {FindKeys(trimmed.substr(0, trimmed.find(']') + 1), SESSION_KEYS), {}};
+  }
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return {};
   return {FindKeys(line.substr(0, equals + 1), SESSION_KEYS), line.substr(equals + 1)};

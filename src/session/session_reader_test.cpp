@@ -143,6 +143,7 @@ TEST(SessionReaderTest, WhatTheHeaderLacksIsUnknown) {
 TEST(SessionReaderTest, OnlyAFileWithoutAnyDriverIsNoLog) {
   const std::string cases[] = {
       "", HEADER, HEADER + "[END]\n[END]\n", "just some text\nwith=values\n",
+      "[Header] Game=GTR Scene=X\\Monza.TRK [Slot1] Laps=1 [END]",  // one line
       std::string("\0\0\0", 3),
   };
   for (const std::string& bytes : cases) {

@@ -48,7 +48,7 @@ const std::string_view PAGE_BASE_CSS =
     ".band a{color:inherit}\n"
     ".band p{margin:0;font-size:.9em}\n"
     ".band h1{margin:.1em 0 0;font-size:1.5em;line-height:1.2;overflow-wrap:anywhere}\n"
-    "main{max-width:80rem;margin:0 auto;padding:0 1rem 2rem}\n"
+    "main{max-width:96rem;margin:0 auto;padding:0 1rem 2rem}\n"
     "h2{font-size:1.2em;margin:1.6em 0 .5em}\n"
     "a{color:var(--link)}\n"
     ".box{overflow-x:auto;max-width:100%;border:1px solid var(--line)}\n"

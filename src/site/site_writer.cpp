@@ -2,9 +2,8 @@
 
 #include "site/html_writer.h"
 #include "site/index_page.h"
-#include "site/site_file.h"
 #include "site/session_page.h"
-#include "site/site_plan.h"
+#include "site/site_file.h"
 
 namespace pitboard {
 namespace {
@@ -12,47 +11,49 @@ namespace {
 constexpr std::string_view INDEX_NAME = "index.html";
 
 // Builds one page with `write` and puts it at `path` unless the file holds it
-// already; records what became of it in `outcome`. False when it failed.
+// already, adding `path` to `writtenPages` (when given) if it was replaced;
+// false when it couldn't be written whole.
 template <typename WritePage>
-bool WritePageFile(const std::wstring& path, WritePage write, SiteOutcome& outcome) {
+bool WritePageFile(const std::wstring& path, WritePage write,
+                   std::vector<std::wstring>* writtenPages) {
   StringSink page;
   HtmlWriter out(page);
   write(out);
   out.Flush();
-  switch (ReplaceSiteFile(path, page.bytes())) {
-    case SiteFileWrite::Written:
-      outcome.writtenPages.push_back(path);
-      return true;
-    case SiteFileWrite::Unchanged:
-      return true;
-    case SiteFileWrite::Failed:
-      break;
-  }
-  outcome.failedPages.push_back(path);
-  return false;
+  const SiteFileWrite result = ReplaceSiteFile(path, page.bytes());
+  if (result == SiteFileWrite::Written && writtenPages) writtenPages->push_back(path);
+  return result != SiteFileWrite::Failed;
 }
 
 }  // namespace
 
-SiteOutcome WriteSite(const std::wstring& folder, const std::vector<Event>& events,
-                      const std::optional<std::string>& title, const PagePick& pick) {
-  const std::vector<PlannedEvent> plan = PlanSite(events, title);
-  SiteOutcome outcome;
-  for (const PlannedEvent& event : plan) {
-    for (const PlannedSession& page : event.sessions) {
-      if (pick && !pick(event, page)) continue;
-      const SessionPageInfo info{event.title, page.name, std::string(INDEX_NAME)};
-      WritePageFile(SitePath(folder, page.fileName),
-                    [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); }, outcome);
+void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, const Event& event,
+                     std::vector<std::wstring>& failedPages,
+                     std::vector<std::wstring>* writtenPages) {
+  for (std::size_t k = 0; k < planned.sessions.size() && k < event.sessions.size(); ++k) {
+    const PlannedSession& page = planned.sessions[k];
+    const SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
+    const std::wstring path = SitePath(folder, page.fileName);
+    const Session& session = event.sessions[k];
+    if (!WritePageFile(path, [&](HtmlWriter& out) { WriteSessionPage(out, session, info); },
+                       writtenPages)) {
+      failedPages.push_back(path);
     }
   }
-  const std::wstring indexPath = SitePath(folder, INDEX_NAME);
-  const std::string siteTitle = title ? *title : IndexTitle(plan);
-  if (WritePageFile(indexPath, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); },
-                    outcome)) {
-    outcome.indexPath = indexPath;
+}
+
+std::optional<std::wstring> WriteIndex(const std::wstring& folder,
+                                       const std::vector<PlannedEvent>& plan,
+                                       const std::string& siteTitle,
+                                       std::vector<std::wstring>& failedPages,
+                                       std::vector<std::wstring>* writtenPages) {
+  const std::wstring path = SitePath(folder, INDEX_NAME);
+  if (WritePageFile(path, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); },
+                    writtenPages)) {
+    return path;
   }
-  return outcome;
+  failedPages.push_back(path);
+  return std::nullopt;
 }
 
 }  // namespace pitboard

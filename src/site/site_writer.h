@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,24 +9,31 @@
 
 namespace pitboard {
 
+// Writing a site into an existing folder. Each page goes to a temporary file
+// beside it and is renamed over it once complete; a page that can't be written
+// is named in `failedPages`, and the others are written all the same. A page
+// that comes out as its file already holds it is left alone (file time and
+// all), so a rebuild rewrites only the pages that changed; the pages replaced
+// are named in `writtenPages`, when given.
+
 // What writing a site came to.
 struct SiteOutcome {
   std::wstring indexPath;                 // the index's path, when it was written
   std::vector<std::wstring> failedPages;  // pages that couldn't be written
-  // Pages whose bytes changed and were replaced; a page that would come out
-  // as its file already holds it is left alone, and named in neither list.
-  std::vector<std::wstring> writtenPages;
+  std::vector<std::wstring> writtenPages; // pages replaced: their bytes changed
 };
 
-// Which session pages a build writes, of the planned site: null for all.
-using PagePick = std::function<bool(const PlannedEvent&, const PlannedSession&)>;
+// The pages of the sessions of `planned`, from `event`: the event the plan was
+// made of, or the same event read again whole (same sessions, same order).
+void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, const Event& event,
+                     std::vector<std::wstring>& failedPages,
+                     std::vector<std::wstring>* writtenPages = nullptr);
 
-// Writes the site of `events` into the existing `folder`: a page per session
-// and index.html, each to a temporary file beside it, renamed over it once
-// complete. A page that can't be written is named in the outcome; the rest
-// are written all the same. With `pick`, only the session pages it picks are
-// built (the index always is): what a watch rebuilds when a log changes.
-SiteOutcome WriteSite(const std::wstring& folder, const std::vector<Event>& events,
-                      const std::optional<std::string>& title, const PagePick& pick = nullptr);
+// index.html of `plan`; its path, or nullopt (and the path in `failedPages`).
+std::optional<std::wstring> WriteIndex(const std::wstring& folder,
+                                       const std::vector<PlannedEvent>& plan,
+                                       const std::string& siteTitle,
+                                       std::vector<std::wstring>& failedPages,
+                                       std::vector<std::wstring>* writtenPages = nullptr);
 
 }  // namespace pitboard

@@ -19,9 +19,9 @@ const PHONE_WIDTH = 390;
 const LOGS = [
   'examples/gtr_race.txt', // GTR, with qualifying times
   'examples/gtl_race.txt', // GT Legends
-  'examples/gtr2_race_ai.txt', // GTR 2 without lap lines
+  'examples/gtr2_against_ai.txt', // GTR 2 without lap lines
   'examples/race07_weekend', // RACE 07: practice, qualifying, two races
-  'examples/raceroom_two_races.txt', // two sessions in one file
+  'examples/raceroom_two_sessions.txt', // two sessions in one file
   'examples/gtr_qualifying.txt', // qualifying
   'tests/browser/markup_names_race.txt', // names with markup
 ];

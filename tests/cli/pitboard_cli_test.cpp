@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/conversion.h"
 #include "app/scripted_host.h"
 #include "app/test_folder.h"
@@ -291,6 +293,96 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
     }
   }
   EXPECT_EQ(folder_.Contents(), Names{});
+}
+
+// pitboard json: the logs' events as one JSON document.
+TEST_F(PitboardCliTest, JsonGroupsTheLogsIntoEventsOnStandardOutput) {
+  const std::string examples = std::string(PITBOARD_SOURCE_DIR) + "/examples/";
+  const std::string weekend = examples + "race07_weekend/Anderstorp_Cup_2024_03_02_";
+  // Given out of order: the events put each weekend's sessions in the order run.
+  const Finished run = Pitboard({"json", weekend + "20_30_20_Race2.txt", examples + "gtr2_against_ai.txt",
+                                 weekend + "20_00_15_Race1.txt", weekend + "19_30_10_Qualify.txt",
+                                 weekend + "19_00_05_Practice1.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  ASSERT_TRUE(nlohmann::json::accept(run.out)) << run.out;
+  const nlohmann::json document = nlohmann::json::parse(run.out);
+  const nlohmann::json& events = document.at("events");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].at("track"), "Anderstorp");
+  EXPECT_EQ(events[0].at("date"), "2024-03-02");
+  std::vector<std::string> kinds;
+  for (const nlohmann::json& session : events[0].at("sessions")) {
+    kinds.push_back(session.at("kind").get<std::string>() + " " +
+                    std::to_string(session.at("number").get<int>()));
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"practice 1", "qualifying 1", "race 1", "race 2"}));
+  EXPECT_EQ(events[0]["sessions"][2]["results"][0]["grid"], 2);  // from the qualifying
+  EXPECT_EQ(events[1].at("game"), "GTR2");
+  EXPECT_EQ(events[1]["sessions"][0]["results"][0]["name"], "J\xC3\xBCrgen M\xC3\xB6\xC3\x9Fner");
+}
+
+TEST_F(PitboardCliTest, JsonFileIsReplacedOnlyByACompleteDocument) {
+  const std::string race = Write("race.txt", RaceLog(true));
+  const std::string notALog = Write("notes.txt", "Pit stop on lap 12.\n");
+  Write("events.json", "old");
+
+  Finished run = Pitboard({"json", "-o", Path("events.json"), notALog});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "pitboard: " + notALog + ": Not a result log: it has no driver section ([SlotNNN]).\n");
+  EXPECT_EQ(folder_.Read("events.json"), "old");
+
+  // One log that can't be read doesn't keep the others out; the status says so.
+  run = Pitboard({"json", "-o", Path("events.json"), race, Path("missing.txt")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, Path("events.json") + "\n");
+  EXPECT_EQ(run.err, "pitboard: " + Path("missing.txt") + ": Can't open this file.\n");
+  const nlohmann::json document = nlohmann::json::parse(folder_.Read("events.json"));
+  EXPECT_EQ(document["events"][0]["sessions"][0]["file"], race);
+  EXPECT_EQ(folder_.Contents(), (Names{"events.json", "notes.txt", "race.txt"}));
+
+  run = Pitboard({"json", "-o", Path("no/such/folder/events.json"), race});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + Path("no/such/folder/events.json") +
+                         ": Can't write the JSON file.\n");
+}
+
+TEST_F(PitboardCliTest, ALogNamedJsonIsConvertedWhenGivenAsAPath) {
+  Write("json", RaceLog(true));
+  // Run in the log's folder, as "pitboard ARGUMENTS" would be typed there.
+  auto runIn = [&](const std::string& arguments) {
+    std::string command = "cd ";
+    command.append(Quoted(folder_.Path("").string())).append(" && ");
+    command.append(Quoted(PITBOARD_CLI)).append(" ").append(arguments);
+    command.append(" >/dev/null 2>&1");
+    return std::system(command.c_str());
+  };
+  EXPECT_EQ(WEXITSTATUS(runIn("json")), 2);  // the subcommand, with no LOG
+  EXPECT_EQ(WEXITSTATUS(runIn("./json")), 0);
+  EXPECT_EQ(folder_.Read(PAGE_NAME), ConvertedPage(RaceLog(true)));
+  EXPECT_EQ(WEXITSTATUS(runIn("json json")), 0);
+
+  const Finished run = Pitboard({"json"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.err, StartsWith("pitboard: no LOG given (to convert a log named json into a "
+                                  "page: pitboard ./json)\n\nUsage: pitboard json"));
+  EXPECT_THAT(Pitboard({"json", "--help"}).out, StartsWith("Usage: pitboard json [OPTIONS] LOG..."));
+  EXPECT_THAT(Pitboard({"json", "-q", "q.txt", "a.txt"}).err,
+              StartsWith("pitboard: unknown option -q"));
+}
+
+TEST_F(PitboardCliTest, JsonReadsTextsByTheCodePageGiven) {
+  // "\xCF\xE5\xF2\xF0" is "Петр" in Windows-1251, "Ïåòð" in Windows-1252.
+  const std::string log = Write("race.txt", "[Slot0]\nDriver=\xCF\xE5\xF2\xF0\nRaceTime=DQ\n");
+  const nlohmann::json byDefault = nlohmann::json::parse(Pitboard({"json", log}).out);
+  EXPECT_EQ(byDefault["events"][0]["sessions"][0]["results"][0]["name"],
+            "\xC3\x8F\xC3\xA5\xC3\xB2\xC3\xB0");
+  const nlohmann::json cyrillic =
+      nlohmann::json::parse(Pitboard({"json", "--codepage", "WINDOWS-1251", log}).out);
+  EXPECT_EQ(cyrillic["events"][0]["sessions"][0]["results"][0]["name"],
+            "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80");
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// Whole pages against pages checked by hand, byte for byte.
+#include "site/session_page.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/log_text.h"
+#include "session/events.h"
+#include "session/session_reader.h"
+#include "site/index_page.h"
+#include "site/site_plan.h"
+
+namespace pitboard {
+namespace {
+
+const std::string TESTDATA = std::string(PITBOARD_SOURCE_DIR) + "/src/site/testdata/";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The events of the test log `name`, read as `pitboard site` reads it.
+std::vector<Event> EventsOf(const std::string& name) {
+  SessionLog log =
+      ReadSessionLogBytes(ReadFile(TESTDATA + name), "testdata/" + name, Windows1252());
+  EXPECT_EQ(log.status, SessionLogStatus::Read) << name;
+  return GroupEvents(std::move(log.sessions));
+}
+
+// Compares `page` with the golden file `name`. PITBOARD_UPDATE_GOLDEN=1 rewrites
+// the golden file instead, to be checked by hand before it is committed.
+void ExpectGolden(const std::string& page, const std::string& name) {
+  const std::string path = TESTDATA + name;
+  if (std::getenv("PITBOARD_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(path, std::ios::binary) << page;
+  }
+  EXPECT_EQ(page, ReadFile(path)) << name;
+}
+
+std::string SessionPage(const std::vector<Event>& events) {
+  const std::vector<PlannedEvent> plan = PlanSite(events, std::nullopt);
+  const PlannedSession& planned = plan.at(0).sessions.at(0);
+  StringSink sink;
+  HtmlWriter out(sink);
+  WriteSessionPage(out, *planned.session, {plan[0].title, planned.name, "index.html"});
+  EXPECT_TRUE(out.Flush());
+  return sink.bytes();
+}
+
+TEST(SessionPageTest, RacePageAsCheckedByHand) {
+  ExpectGolden(SessionPage(EventsOf("markup_names_race.txt")), "markup_names_race.html");
+}
+
+TEST(SessionPageTest, QualifyingPageAsCheckedByHand) {
+  ExpectGolden(SessionPage(EventsOf("three_qualifying_Qualify.txt")),
+               "three_qualifying_Qualify.html");
+}
+
+TEST(SessionPageTest, IndexAsCheckedByHand) {
+  std::vector<Event> events = EventsOf("markup_names_race.txt");
+  for (Event& event : EventsOf("three_qualifying_Qualify.txt")) events.push_back(std::move(event));
+  const std::vector<PlannedEvent> plan = PlanSite(events, std::string("Winter <Cup> & Co"));
+  StringSink sink;
+  HtmlWriter out(sink);
+  WriteIndexPage(out, plan, "Winter <Cup> & Co");
+  ASSERT_TRUE(out.Flush());
+  ExpectGolden(sink.bytes(), "index.html");
+}
+
+}  // namespace
+}  // namespace pitboard

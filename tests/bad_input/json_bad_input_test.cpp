@@ -1,0 +1,120 @@
+// The same odd files through `pitboard json`: each gives a document, or a clear
+// message and exit status 1, never a crash or a partial document.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/test_folder.h"
+#include "cli/pitboard_cli.h"
+#include "framework/wide_text.h"
+
+namespace pitboard {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string MONZA_SCENE = "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza.TRK\n";
+
+std::string Log(const std::string& slots, const std::string& scene = MONZA_SCENE) {
+  return "[Header]\nGame=GT Legends\nVersion=1.0\nTimeString=2007/01/23 12:00:00\n" + scene +
+         slots + "[END]\n";
+}
+
+std::string Driver(int slot, const std::string& lines = "Laps=1\n") {
+  return "[Slot" + std::to_string(slot) + "]\nDriver=D" + std::to_string(slot) + "\n" + lines;
+}
+
+std::string Drivers(int count) {
+  std::string slots;
+  for (int slot = 0; slot < count; ++slot) slots += Driver(slot);
+  return Log(slots);
+}
+
+std::string LongRace(int laps) {
+  std::string lines = "Laps=" + std::to_string(laps) + "\n";
+  for (int lap = 0; lap < laps; ++lap) lines += "Lap=(" + std::to_string(lap) + ",0.000,1:50.000)\n";
+  return Log(Driver(1, lines + "RaceTime=9:00:00.000\n") + Driver(2, lines));
+}
+
+std::string BinaryBytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t state = 12345;
+  for (char& byte : bytes) {
+    state = state * 1103515245 + 12345;
+    byte = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+std::string WithCrLineEnds(std::string log) {
+  for (char& byte : log) {
+    if (byte == '\n') byte = '\r';
+  }
+  return log;
+}
+
+const std::string NOT_A_LOG = "Not a result log: it has no driver section ([SlotNNN]).";
+
+TEST(JsonBadInputTest, EveryOddFileGivesADocumentOrAClearMessage) {
+  const std::string tenMegabytes(10 * 1024 * 1024, 'x');
+  struct Case {
+    const char* name;
+    std::string log;
+    int drivers;  // in the document, or -1 when the log is rejected
+  };
+  const Case cases[] = {
+      {"empty file", "", -1},
+      {"binary file", BinaryBytes(64 * 1024), -1},
+      {"one line, no line end", "[Header] Game=GTR Scene=X\\Monza.TRK [Slot1] Laps=1 [END]", -1},
+      {"CR-only line ends",
+       WithCrLineEnds("[Header]\nScene=X\\Monza.TRK\n[Slot1]\nLaps=1\n[END]\n"), -1},
+      {"keys in the middle of other text", "xx[Header]xx\n--[Slot7]--\nname: Driver=Anna\n", -1},
+      {"NUL inside [Slot", Log(Driver(1)).insert(Log(Driver(1)).find("[Slot") + 3, 1, '\0'), -1},
+      {"NUL inside [END]", Log(Driver(1)).insert(Log(Driver(1)).find("[END]") + 3, 1, '\0'), 1},
+      {"51 drivers", Drivers(51), 51},
+      {"200 drivers", Drivers(200), 200},
+      {"no line end at the end of the file", "[Header]\n" + MONZA_SCENE + "[Slot1]\nDriver=Anna", 1},
+      {"10 MB lines",
+       tenMegabytes + "\n" + Log(Driver(1, "Driver=" + tenMegabytes + "\nVehicle=Car\n")), 1},
+      {"NUL bytes inside keys and values",
+       Log(Driver(1, "Driver=An\0na\nVeh\0icle=Car\nLap=(0,0.0,1:5\0.000)\n"s)), 1},
+      {"5000 laps, a 24-hour race", LongRace(5000), 2},
+      {"lap indexes -5, 255, 256 and 100000",
+       Log(Driver(1, "Laps=300\nLap=(-5,0,1:00.000)\nLap=(255,0,1:50.000)\n"
+                     "Lap=(256,0,1:40.000)\nLap=(100000,0,1:45.000)\n")),
+       1},
+      {"numbers beyond the 32-bit range",
+       Log("[Slot99999999999]\nLaps=99999999999\nReason=-99999999999\n"
+           "Lap=(4294967296,0,1:50.000)\nRaceTime=99999999999:00:00.000\n"),
+       1},
+      {"Lap= lines missing their parentheses or commas",
+       Log(Driver(1, "Laps=3\nLap=0,0.0,1:50.000\nLap=(0 0.0 1:50.000)\nLap=(0,1:50.000)\n")), 1},
+      {"Scene= without backslash", Log(Driver(1), "Scene=Monza.TRK\n"), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    const std::wstring log = folder.Write("log.txt", c.log);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunPitboard({L"json", log}, out, err);
+    if (c.drivers < 0) {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(err.str(), "pitboard: " + WideToUtf8(log) + ": " + NOT_A_LOG + "\n");
+      EXPECT_EQ(out.str(), "");
+      continue;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err.str(), "");
+    ASSERT_TRUE(nlohmann::json::accept(out.str()));
+    const nlohmann::json document = nlohmann::json::parse(out.str());
+    EXPECT_EQ(document["events"][0]["sessions"][0]["results"].size(),
+              static_cast<std::size_t>(c.drivers));
+  }
+}
+
+}  // namespace
+}  // namespace pitboard

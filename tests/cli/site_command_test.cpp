@@ -1,0 +1,171 @@
+// Runs `pitboard site` as a user would, over the example logs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/test_folder.h"
+
+namespace pitboard {
+namespace {
+
+using testing::HasSubstr;
+using Names = std::set<std::string>;
+
+const std::string EXAMPLES = std::string(PITBOARD_SOURCE_DIR) + "/examples/";
+const Names WEEKEND_PAGES = {
+    "2024-03-02_anderstorp_practice1.html", "2024-03-02_anderstorp_qualifying1.html",
+    "2024-03-02_anderstorp_race1.html", "2024-03-02_anderstorp_race2.html"};
+const std::string MONZA_PAGE = "2006-11-04_monza_race1.html";
+
+struct Finished {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class SiteCommandTest : public testing::Test {
+ protected:
+  Finished Site(const std::vector<std::string>& arguments) {
+    std::string command = Quoted(PITBOARD_CLI);
+    command.append(" site");
+    for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
+    command.append(" >").append(Quoted(capture_.Path("stdout").string()));
+    command.append(" 2>").append(Quoted(capture_.Path("stderr").string()));
+    const int status = std::system(command.c_str());
+    Finished run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = capture_.Read("stdout");
+    run.err = capture_.Read("stderr");
+    return run;
+  }
+
+  std::string Path(const std::string& name) const { return folder_.Path(name).string(); }
+
+  // Every file of the site folder `name` with its bytes.
+  std::map<std::string, std::string> SiteFiles(const std::string& name) const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path(name))) {
+      const std::string file = entry.path().filename().string();
+      files[file] = entry.is_regular_file() ? folder_.Read(name + "/" + file) : "(folder)";
+    }
+    return files;
+  }
+
+  Names FileNames(const std::string& name) const {
+    Names names;
+    for (const auto& [file, bytes] : SiteFiles(name)) names.insert(file);
+    return names;
+  }
+
+  TestFolder folder_{"work"};
+  TestFolder capture_{"capture"};
+};
+
+TEST_F(SiteCommandTest, PagesOfLogsAndFoldersAndAnIndexTheSameOnEveryRun) {
+  const std::vector<std::string> arguments = {"-o", Path("site"), EXAMPLES + "race07_weekend",
+                                              EXAMPLES + "gtr_race.txt"};
+  const Finished run = Site(arguments);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Path("site") + "/index.html\n");
+  EXPECT_EQ(run.err, "");
+  Names expected = WEEKEND_PAGES;
+  expected.insert({MONZA_PAGE, "index.html"});
+  EXPECT_EQ(FileNames("site"), expected);
+
+  const std::string index = folder_.Read("site/index.html");
+  for (const std::string& page : expected) {
+    if (page != "index.html") {
+      EXPECT_THAT(index, HasSubstr("href=\"" + page + "\"")) << page;
+    }
+  }
+  // The newest event first; each page's title is its folder's name.
+  EXPECT_LT(index.find("anderstorp"), index.find("monza"));
+  EXPECT_THAT(folder_.Read("site/2024-03-02_anderstorp_race2.html"),
+              HasSubstr("<p><a href=\"index.html\">race07_weekend</a></p>"));
+
+  const auto first = SiteFiles("site");
+  EXPECT_EQ(Site(arguments).status, 0);
+  EXPECT_EQ(SiteFiles("site"), first);
+}
+
+TEST_F(SiteCommandTest, TitleGivenHeadsEveryPage) {
+  const Finished run =
+      Site({"--title", "Winter <Cup>", "-o", Path("site"), EXAMPLES + "gtr_race.txt"});
+  EXPECT_EQ(run.status, 0);
+  for (const std::string page : {"index.html", MONZA_PAGE.c_str()}) {
+    EXPECT_THAT(folder_.Read("site/" + page), HasSubstr("Winter &lt;Cup&gt;")) << page;
+  }
+}
+
+TEST_F(SiteCommandTest, FilesThatAreNotLogsAreNamedAndLeftOut) {
+  folder_.Write("notes.txt", "Pit stop on lap 12.\n");
+  const Finished run =
+      Site({"-o", Path("site"), Path("notes.txt"), Path("missing.txt"), EXAMPLES + "gtr_race.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + Path("notes.txt") +
+                         ": Not a result log: it has no driver section ([SlotNNN]).\n"
+                         "pitboard: " +
+                         Path("missing.txt") + ": Can't open this file.\n");
+  EXPECT_EQ(run.out, Path("site") + "/index.html\n");
+  EXPECT_EQ(FileNames("site"), (Names{"index.html", MONZA_PAGE}));
+}
+
+TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
+  // A folder where a page goes: the page can't be put there.
+  std::filesystem::create_directories(folder_.Path("site/2024-03-02_anderstorp_race1.html"));
+  const Finished run = Site({"-o", Path("site"), EXAMPLES + "race07_weekend"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + Path("site") +
+                         "/2024-03-02_anderstorp_race1.html: Can't write this page.\n");
+  Names expected = WEEKEND_PAGES;
+  expected.insert("index.html");
+  EXPECT_EQ(FileNames("site"), expected);
+  EXPECT_EQ(SiteFiles("site")["2024-03-02_anderstorp_race1.html"], "(folder)");
+}
+
+TEST_F(SiteCommandTest, ASiteFolderThatCantBeMadeStopsTheRun) {
+  folder_.Write("file", "not a folder");
+  const Finished run = Site({"-o", Path("file"), EXAMPLES + "gtr_race.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + Path("file") + ": Can't make the folder of the site.\n");
+  EXPECT_EQ(folder_.Read("file"), "not a folder");
+}
+
+TEST_F(SiteCommandTest, UsageErrorsAndHelp) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{EXAMPLES + "gtr_race.txt"}, "option --output DIR is needed: the folder of the site"},
+      {{"-o", Path("site")},
+       "no LOG given (to convert a log named site into a page: pitboard ./site)"},
+      {{"-o", Path("site"), "-q", "q.txt", "x.txt"}, "unknown option -q"},
+      {{"--title"}, "option --title needs a value"},
+  };
+  for (const Case& c : cases) {
+    const Finished run = Site(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.error;
+    EXPECT_THAT(run.err, testing::StartsWith("pitboard: " + c.error + "\n\nUsage: pitboard site"));
+  }
+  const Finished help = Site({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, testing::StartsWith("Usage: pitboard site [OPTIONS] -o DIR LOG...\n"));
+  EXPECT_EQ(FileNames(""), Names{});
+}
+
+}  // namespace
+}  // namespace pitboard
