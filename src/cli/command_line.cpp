@@ -33,10 +33,11 @@ const char* const USAGE =
     "\n"
     "pitboard json [OPTIONS] LOG... writes Pitboard's JSON document of the logs\n"
     "instead (see pitboard json --help), pitboard site [OPTIONS] -o DIR LOG... a\n"
-    "results site, pitboard site --watch FOLDER -o DIR keeps one up to date with a\n"
-    "folder's logs (see pitboard site --help), and pitboard post [--format FORMAT]\n"
-    "LOG... a post for a forum or chat (see pitboard post --help). To convert a log\n"
-    "named json, site or post, write ./json, ./site or ./post.\n";
+    "results site, pitboard site --watch FOLDER [--league FILE] -o DIR keeps one up\n"
+    "to date with a folder's logs (see pitboard site --help), and pitboard post\n"
+    "[--format FORMAT] [--league FILE] LOG... writes a post for a forum or chat (see\n"
+    "pitboard post --help). To convert a log named json, site or post, write ./json,\n"
+    "./site or ./post.\n";
 
 const char* const JSON_USAGE =
     "Usage: pitboard json [OPTIONS] LOG...\n"
