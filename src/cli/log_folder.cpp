@@ -40,6 +40,11 @@ bool HasLogExtension(const std::wstring& name) {
       [](wchar_t a, wchar_t b) { return a == (b >= L'A' && b <= L'Z' ? b + 32 : b); });
 }
 
+bool PathExists(const std::wstring& path) {
+  std::error_code error;
+  return fs::exists(NativePath(path), error);
+}
+
 bool IsFolder(const std::wstring& path) {
   std::error_code error;
   return fs::is_directory(NativePath(path), error);

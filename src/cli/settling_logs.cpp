@@ -26,6 +26,10 @@ void SettlingLogs::WaitForRest(const Due& due) {
   waiting_.emplace(due.path, Waiting{due.lastChangeMs, due.lastChangeMs + GIVE_UP_MS});
 }
 
+void SettlingLogs::TryAgain(const Due& due, int64_t nowMs) {
+  waiting_.emplace(due.path, Waiting{due.lastChangeMs, nowMs + QUIET_MS});
+}
+
 std::vector<SettlingLogs::Due> SettlingLogs::TakeDue(int64_t nowMs) {
   std::vector<Due> due;
   for (auto log = waiting_.begin(); log != waiting_.end();) {

@@ -35,6 +35,9 @@ class SettlingLogs {
   // Checked and found unfinished: checked again when it has been still for
   // GIVE_UP_MS, unless it changes before.
   void WaitForRest(const Due& due);
+  // Checked and found locked (the game holds it open): checked again after
+  // QUIET_MS, its last change kept.
+  void TryAgain(const Due& due, int64_t nowMs);
   // The logs whose check is due at `nowMs`, taken out of the waiting.
   std::vector<Due> TakeDue(int64_t nowMs);
   // Milliseconds from `nowMs` to the next check; nullopt when no log waits.

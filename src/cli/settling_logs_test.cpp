@@ -50,6 +50,11 @@ TEST(SettlingLogsTest, AnUnfinishedLogWaitsForTheGiveUpTimeUnlessItChanges) {
   EXPECT_EQ(logs.TimeToNextCheck(1000), GIVE_UP_MS - 1000);
   EXPECT_EQ(logs.TakeDue(GIVE_UP_MS).size(), 1u);
 
+  logs.Notice(L"d.txt", 0);
+  logs.TryAgain(logs.TakeDue(QUIET_MS)[0], 2000);  // locked: again soon, its change kept
+  EXPECT_EQ(logs.TimeToNextCheck(2000), QUIET_MS);
+  EXPECT_EQ(logs.TakeDue(2000 + QUIET_MS)[0].lastChangeMs, 0);
+
   logs.Notice(L"c.txt", 0);
   logs.WaitForRest(logs.TakeDue(QUIET_MS)[0]);
   logs.Notice(L"c.txt", 3000);  // it grew after all: the quiet time again

@@ -114,8 +114,17 @@ class Watch {
   // Reads a log whose check is due; true when the site has to be rebuilt.
   bool Check(const SettlingLogs::Due& due) {
     const std::optional<std::string> bytes = ReadWholeFile(due.path);
+    const bool givenUp = NowMs() - due.lastChangeMs >= GIVE_UP_MS;
+    if (!bytes && PathExists(due.path)) {
+      // Locked by the game on Windows while it writes, or not readable at all.
+      if (!givenUp) {
+        settling_.TryAgain(due, NowMs());
+        return false;
+      }
+      Report(err_, due.path, NOT_OPENED);
+    }
     if (!bytes) return Forget(due.path);
-    if (!EndsAsWholeLog(*bytes) && NowMs() - due.lastChangeMs < GIVE_UP_MS) {
+    if (!EndsAsWholeLog(*bytes) && !givenUp) {
       settling_.WaitForRest(due);
       return false;
     }
