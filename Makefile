@@ -42,13 +42,14 @@ fuzz-smoke:
 	fuzz/run 30
 
 # The benchmark table, then the whole command against copying its bytes, and its
-# memory; then pitboard site over 100 logs.
+# memory; then pitboard site over 100 logs, and over a league's season.
 bench: build
 	cmake --preset bench
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log pitboard_make_season
 	$(BENCH_BUILD)/bench/pitboard_bench
 	bench/compare
 	bench/site
+	bench/league
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
 windows:

@@ -10,10 +10,11 @@
 namespace pitboard {
 namespace {
 
-constexpr std::array<std::string_view, 12> FIRST_NAMES = {
-    "Lena", "Marco", "Jan", "Tomas", "Ingrid", "Pieter", "Sofia", "Kenji", "Ewa", "Luca", "Maja", "Oskar"};
-constexpr std::array<std::string_view, 8> LAST_NAMES = {
-    "Holm", "Rossi", "Berg", "Novak", "Visser", "Sato", "Nowak", "Lindqvist"};
+constexpr std::array<std::string_view, 12> FIRST_NAMES = {"Lena",   "Marco",  "Jan",   "Tomas",
+                                                          "Ingrid", "Pieter", "Sofia", "Kenji",
+                                                          "Ewa",    "Luca",   "Maja",  "Oskar"};
+constexpr std::array<std::string_view, 8> LAST_NAMES = {"Holm",   "Rossi", "Berg",  "Novak",
+                                                        "Visser", "Sato",  "Nowak", "Lindqvist"};
 struct Car {
   std::string_view vehicle;
   int paceMs;  // slower than the fastest car over a lap
@@ -161,9 +162,12 @@ std::string SessionLog(const SessionPlan& plan, const std::vector<const Driver*>
     const int64_t total = std::accumulate(laps.begin(), laps.end(), int64_t{0});
     log.append("Laps=").append(std::to_string(laps.size())).append("\r\n");
     AppendLaps(log, laps, 8000 + static_cast<int64_t>(numbers.Below(4000)));
-    log.append("LapDistanceTravelled=").append(std::to_string(numbers.Below(1500))).append(".000000\r\n");
+    log.append("LapDistanceTravelled=")
+        .append(std::to_string(numbers.Below(1500)))
+        .append(".000000\r\n");
     if (!laps.empty()) {
-      log.append("BestLap=").append(LapTime(*std::min_element(laps.begin() + (laps.size() > 1), laps.end())));
+      log.append("BestLap=")
+          .append(LapTime(*std::min_element(laps.begin() + (laps.size() > 1), laps.end())));
       log.append("\r\n");
     }
     if (plan.race && !retires) {
@@ -198,7 +202,8 @@ std::string LeagueFile(const SeasonShape& shape, const std::vector<std::string>&
   file += "S2000 = [\"BMW*\", \"SEAT*\", \"Chevrolet*\"]\nS1600 = [\"Mini*\", \"Alfa*\"]\n";
   for (int round = 0; round < shape.rounds; ++round) {
     file += "[[round]]\nname = \"" + std::string(TRACKS[round % TRACKS.size()].name) + " " +
-            std::to_string(round / TRACKS.size() + 1) + "\"\nlogs = [\"" + folders[round] + "/*.txt\"]\n";
+            std::to_string(round / TRACKS.size() + 1) + "\"\nlogs = [\"" + folders[round] +
+            "/*.txt\"]\n";
   }
   return file;
 }
@@ -219,7 +224,8 @@ std::vector<GeneratedFile> GenerateSeason(const SeasonShape& shape) {
     std::vector<std::pair<std::string, int>> kinds;  // file suffix, laps
     if (shape.practice) kinds.push_back({"Practice1", 6});
     kinds.push_back({"Qualify", 5});
-    for (int race = 1; race <= shape.races; ++race) kinds.push_back({"Race" + std::to_string(race), shape.laps});
+    for (int race = 1; race <= shape.races; ++race)
+      kinds.push_back({"Race" + std::to_string(race), shape.laps});
     const std::vector<const Driver*> field = RoundField(drivers, round);
     for (std::size_t k = 0; k < kinds.size(); ++k) {
       char clock[32];
@@ -229,9 +235,14 @@ std::vector<GeneratedFile> GenerateSeason(const SeasonShape& shape) {
       std::replace(timeString.begin(), timeString.end(), '_', '/');
       timeString += " " + std::string(clock);
       std::replace(timeString.begin() + 11, timeString.end(), '_', ':');
-      const SessionPlan plan{&track, timeString, "", kinds[k].first != "Qualify" && kinds[k].first != "Practice1",
-                             kinds[k].second, static_cast<uint32_t>(round * 100 + k + 1)};
-      files.push_back({folder + "/" + Slug(track.name) + "_" + day + "_" + clock + "_" + kinds[k].first + ".txt",
+      const SessionPlan plan{&track,
+                             timeString,
+                             "",
+                             kinds[k].first != "Qualify" && kinds[k].first != "Practice1",
+                             kinds[k].second,
+                             static_cast<uint32_t>(round * 100 + k + 1)};
+      files.push_back({folder + "/" + Slug(track.name) + "_" + day + "_" + clock + "_" +
+                           kinds[k].first + ".txt",
                        SessionLog(plan, field)});
     }
   }

@@ -15,7 +15,7 @@ struct SeasonShape {
 };
 
 struct GeneratedFile {
-  std::string path;   // relative to the season's folder, "/" between folders
+  std::string path;  // relative to the season's folder, "/" between folders
   std::string bytes;
 };
 

@@ -26,7 +26,7 @@ int RunLeagueSiteCommand(const CommandLine& line, const CodePage& fallback, std:
     err << "pitboard: " << WideToUtf8(folder) << ": Can't make the folder of the site.\n";
     return EXIT_FAILED;
   }
-  const SiteOutcome outcome = WriteLeagueSite(folder, *load.season);
+  const LeagueSiteOutcome outcome = WriteLeagueSite(folder, *load.season);
   for (const std::wstring& page : outcome.failedPages) {
     err << "pitboard: " << WideToUtf8(page) << ": Can't write this page.\n";
   }

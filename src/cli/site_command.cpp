@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -24,15 +25,20 @@ void Report(std::ostream& err, const std::wstring& path, std::string_view messag
   err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
 }
 
-// The logs named on the command line, each folder replaced by its logs.
+// The logs named on the command line, each folder replaced by its logs; a log
+// named twice counts once.
 std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) {
   std::vector<std::wstring> logs;
+  std::set<std::wstring> named;
+  auto add = [&](const std::wstring& log) {
+    if (named.insert(log).second) logs.push_back(log);
+  };
   for (const std::wstring& path : paths) {
     if (!IsFolder(path)) {
-      logs.push_back(path);
+      add(path);
       continue;
     }
-    for (std::wstring& log : LogsInFolder(path)) logs.push_back(std::move(log));
+    for (const std::wstring& log : LogsInFolder(path)) add(log);
   }
   return logs;
 }

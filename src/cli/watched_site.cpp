@@ -77,7 +77,12 @@ SiteOutcome LeagueSite::Rebuild(std::ostream& err) {
     return {};
   }
   if (title_) load.season->league.title = *title_;
-  return WriteLeagueSite(outputFolder_, *load.season);
+  LeagueSiteOutcome written = WriteLeagueSite(outputFolder_, *load.season);
+  SiteOutcome outcome;
+  outcome.indexPath = std::move(written.indexPath);
+  outcome.failedPages = std::move(written.failedPages);
+  outcome.writtenPages = std::move(written.writtenPages);
+  return outcome;
 }
 
 }  // namespace pitboard

@@ -16,9 +16,9 @@ namespace pitboard {
 struct PointsRules {
   // Points for 1st, 2nd, ... place; places beyond the list score nothing.
   std::vector<int> places;
-  int pole = 0;         // to the fastest qualifier
-  int fastestLap = 0;   // to the driver of the race's fastest lap, wherever he finished
-  int lapLed = 0;       // once per race, to every driver who led at least one lap
+  int pole = 0;        // to the fastest qualifier
+  int fastestLap = 0;  // to the driver of the race's fastest lap, wherever he finished
+  int lapLed = 0;      // once per race, to every driver who led at least one lap
   // Points only for classified drivers: those who took the flag, or, with
   // minLapsShare, those who ran at least that share of the winner's laps
   // (rounded down). A disqualified driver never scores.
@@ -54,7 +54,7 @@ struct Penalty {
   bool dq = false;      // disqualified
   int points = 0;       // deducted from his championship total
   std::string reason;
-  int line = 0;         // where the league file writes it
+  int line = 0;  // where the league file writes it
 };
 
 // A round as the league file names it: its name and its logs (paths or
@@ -70,7 +70,7 @@ struct League {
   std::string name;
   std::optional<std::string> title;  // the site's title; the name when not given
   PointsRules points;
-  int dropWorst = 0;                 // results each driver drops
+  int dropWorst = 0;  // results each driver drops
   std::vector<ClassRule> classes;
   std::vector<AliasRule> aliases;
   std::vector<TeamRule> teams;

@@ -30,20 +30,37 @@ class LeagueReader {
  public:
   LeagueFileRead Read(const toml::table& root) {
     League league;
-    ReadTable(root, "the league file", {
-        {"name", [&](const toml::node& v) { league.name = Text(v, "name"); }},
-        {"title", [&](const toml::node& v) { league.title = Text(v, "title"); }},
-        {"points", [&](const toml::node& v) { league.points.places = Points(v); }},
-        {"drop_worst", [&](const toml::node& v) { league.dropWorst = Whole(v, "drop_worst", 0); }},
-        {"classified_only", [&](const toml::node& v) { league.points.classifiedOnly = Flag(v, "classified_only"); }},
-        {"min_laps_share", [&](const toml::node& v) { league.points.minLapsShare = Share(v, "min_laps_share"); }},
-        {"bonus", [&](const toml::node& v) { Bonus(v, league.points); }},
-        {"round", [&](const toml::node& v) { EachTable(v, "round", [&](const toml::table& t) { league.rounds.push_back(RoundOf(t)); }); }},
-        {"classes", [&](const toml::node& v) { league.classes = Lists<ClassRule>(v, "classes"); }},
-        {"aliases", [&](const toml::node& v) { league.aliases = Lists<AliasRule>(v, "aliases"); }},
-        {"teams", [&](const toml::node& v) { league.teams = Lists<TeamRule>(v, "teams"); }},
-        {"penalty", [&](const toml::node& v) { EachTable(v, "penalty", [&](const toml::table& t) { league.penalties.push_back(PenaltyOf(t)); }); }},
-    });
+    ReadTable(
+        root, "the league file",
+        {
+            {"name", [&](const toml::node& v) { league.name = Text(v, "name"); }},
+            {"title", [&](const toml::node& v) { league.title = Text(v, "title"); }},
+            {"points", [&](const toml::node& v) { league.points.places = Points(v); }},
+            {"drop_worst",
+             [&](const toml::node& v) { league.dropWorst = Whole(v, "drop_worst", 0); }},
+            {"classified_only",
+             [&](const toml::node& v) {
+               league.points.classifiedOnly = Flag(v, "classified_only");
+             }},
+            {"min_laps_share",
+             [&](const toml::node& v) { league.points.minLapsShare = Share(v, "min_laps_share"); }},
+            {"bonus", [&](const toml::node& v) { Bonus(v, league.points); }},
+            {"round",
+             [&](const toml::node& v) {
+               EachTable(v, "round",
+                         [&](const toml::table& t) { league.rounds.push_back(RoundOf(t)); });
+             }},
+            {"classes",
+             [&](const toml::node& v) { league.classes = Lists<ClassRule>(v, "classes"); }},
+            {"aliases",
+             [&](const toml::node& v) { league.aliases = Lists<AliasRule>(v, "aliases"); }},
+            {"teams", [&](const toml::node& v) { league.teams = Lists<TeamRule>(v, "teams"); }},
+            {"penalty",
+             [&](const toml::node& v) {
+               EachTable(v, "penalty",
+                         [&](const toml::table& t) { league.penalties.push_back(PenaltyOf(t)); });
+             }},
+        });
     if (error_.message.empty()) CheckLeague(league);
     LeagueFileRead read;
     if (error_.message.empty()) {
@@ -60,7 +77,8 @@ class LeagueReader {
   }
   void Fail(const toml::node& node, std::string message) { Fail(LineOf(node), std::move(message)); }
 
-  void ReadTable(const toml::table& table, std::string_view what, std::initializer_list<KeyRule> rules) {
+  void ReadTable(const toml::table& table, std::string_view what,
+                 std::initializer_list<KeyRule> rules) {
     for (const auto& [key, value] : table) {
       const KeyRule* rule = nullptr;
       for (const KeyRule& candidate : rules) {
@@ -115,13 +133,16 @@ class LeagueReader {
   std::vector<int> Points(const toml::node& node) {
     if (const auto preset = node.value_exact<std::string>()) {
       if (std::optional<std::vector<int>> places = PresetPoints(*preset)) return *places;
-      Fail(node, "points: no scale named \"" + *preset + "\" (there are \"fia-2010\", \"fia-2003\" and \"fia-1991\")");
+      Fail(node, "points: no scale named \"" + *preset +
+                     "\" (there are \"fia-2010\", \"fia-2003\" and \"fia-1991\")");
       return {};
     }
     std::vector<int> places;
     const toml::array* array = node.as_array();
     if (!array || array->empty()) {
-      Fail(node, "points must name a scale (\"fia-2010\") or list the points of each place, such as [10, 8, 6]");
+      Fail(node,
+           "points must name a scale (\"fia-2010\") or list the points of each place, such as [10, "
+           "8, 6]");
       return places;
     }
     for (const toml::node& item : *array) places.push_back(Whole(item, "each place's points", 0));
@@ -131,18 +152,21 @@ class LeagueReader {
   void Bonus(const toml::node& node, PointsRules& points) {
     const toml::table* table = node.as_table();
     if (!table) return Fail(node, "bonus must be a table: [bonus]");
-    ReadTable(*table, "[bonus]", {
-        {"pole", [&](const toml::node& v) { points.pole = Whole(v, "pole", 0); }},
-        {"fastest_lap", [&](const toml::node& v) { points.fastestLap = Whole(v, "fastest_lap", 0); }},
-        {"lap_led", [&](const toml::node& v) { points.lapLed = Whole(v, "lap_led", 0); }},
-    });
+    ReadTable(*table, "[bonus]",
+              {
+                  {"pole", [&](const toml::node& v) { points.pole = Whole(v, "pole", 0); }},
+                  {"fastest_lap",
+                   [&](const toml::node& v) { points.fastestLap = Whole(v, "fastest_lap", 0); }},
+                  {"lap_led", [&](const toml::node& v) { points.lapLed = Whole(v, "lap_led", 0); }},
+              });
   }
 
   void EachTable(const toml::node& node, std::string_view key,
                  const std::function<void(const toml::table&)>& take) {
     const toml::array* array = node.as_array();
     if (!array || !array->is_array_of_tables()) {
-      return Fail(node, std::string(key) + " must be written as [[" + std::string(key) + "]] tables");
+      return Fail(node,
+                  std::string(key) + " must be written as [[" + std::string(key) + "]] tables");
     }
     for (const toml::node& item : *array) take(*item.as_table());
   }
@@ -169,12 +193,18 @@ class LeagueReader {
   RoundSpec RoundOf(const toml::table& table) {
     RoundSpec round;
     round.line = LineOf(table);
-    ReadTable(table, "[[round]]", {
-        {"name", [&](const toml::node& v) { round.name = Text(v, "name"); }},
-        {"logs", [&](const toml::node& v) { round.logs = Texts(v, "logs"); round.logsLine = LineOf(v); }},
-    });
+    ReadTable(table, "[[round]]",
+              {
+                  {"name", [&](const toml::node& v) { round.name = Text(v, "name"); }},
+                  {"logs",
+                   [&](const toml::node& v) {
+                     round.logs = Texts(v, "logs");
+                     round.logsLine = LineOf(v);
+                   }},
+              });
     if (round.name.empty()) Fail(round.line, "[[round]] needs a name");
-    if (round.logs.empty()) Fail(round.line, "round \"" + round.name + "\" needs its logs: logs = [\"...\"]");
+    if (round.logs.empty())
+      Fail(round.line, "round \"" + round.name + "\" needs its logs: logs = [\"...\"]");
     return round;
   }
 
@@ -182,36 +212,59 @@ class LeagueReader {
     Penalty penalty;
     penalty.line = LineOf(table);
     bool decided = false;
-    ReadTable(table, "[[penalty]]", {
-        {"round", [&](const toml::node& v) { penalty.round = Text(v, "round"); }},
-        {"session", [&](const toml::node& v) { penalty.session = Text(v, "session"); }},
-        {"driver", [&](const toml::node& v) { penalty.driver = Text(v, "driver"); }},
-        {"seconds", [&](const toml::node& v) { penalty.timeMs = Milliseconds(v); decided = true; }},
-        {"positions", [&](const toml::node& v) { penalty.positions = Whole(v, "positions", 1); decided = true; }},
-        {"dq", [&](const toml::node& v) { penalty.dq = Flag(v, "dq"); decided = true; }},
-        {"points", [&](const toml::node& v) { penalty.points = Whole(v, "points", 1); decided = true; }},
-        {"reason", [&](const toml::node& v) { penalty.reason = Text(v, "reason"); }},
-    });
-    for (const auto& [key, value] : {std::pair{"round", &penalty.round}, {"session", &penalty.session}, {"driver", &penalty.driver}}) {
+    ReadTable(table, "[[penalty]]",
+              {
+                  {"round", [&](const toml::node& v) { penalty.round = Text(v, "round"); }},
+                  {"session", [&](const toml::node& v) { penalty.session = Text(v, "session"); }},
+                  {"driver", [&](const toml::node& v) { penalty.driver = Text(v, "driver"); }},
+                  {"seconds",
+                   [&](const toml::node& v) {
+                     penalty.timeMs = Milliseconds(v);
+                     decided = true;
+                   }},
+                  {"positions",
+                   [&](const toml::node& v) {
+                     penalty.positions = Whole(v, "positions", 1);
+                     decided = true;
+                   }},
+                  {"dq",
+                   [&](const toml::node& v) {
+                     penalty.dq = Flag(v, "dq");
+                     decided = true;
+                   }},
+                  {"points",
+                   [&](const toml::node& v) {
+                     penalty.points = Whole(v, "points", 1);
+                     decided = true;
+                   }},
+                  {"reason", [&](const toml::node& v) { penalty.reason = Text(v, "reason"); }},
+              });
+    for (const auto& [key, value] : {std::pair{"round", &penalty.round},
+                                     {"session", &penalty.session},
+                                     {"driver", &penalty.driver}}) {
       if (value->empty()) Fail(penalty.line, std::string("[[penalty]] needs its ") + key);
     }
-    if (!decided) Fail(penalty.line, "[[penalty]] needs a decision: seconds, positions, dq or points");
+    if (!decided)
+      Fail(penalty.line, "[[penalty]] needs a decision: seconds, positions, dq or points");
     return penalty;
   }
 
   int64_t Milliseconds(const toml::node& node) {
     const auto seconds = node.value<double>();
-    if (seconds && *seconds > 0 && *seconds < INT32_MAX) return std::llround(*seconds * MS_PER_SECOND);
+    if (seconds && *seconds > 0 && *seconds < INT32_MAX)
+      return std::llround(*seconds * MS_PER_SECOND);
     Fail(node, "seconds must be a number of seconds above 0, such as 10 or 2.5");
     return 0;
   }
 
   void CheckLeague(const League& league) {
     if (league.name.empty()) Fail(0, "the league needs a name: name = \"...\"");
-    if (league.rounds.empty()) Fail(0, "the league needs its rounds: [[round]] with a name and logs");
+    if (league.rounds.empty())
+      Fail(0, "the league needs its rounds: [[round]] with a name and logs");
     std::set<std::string> names;
     for (const RoundSpec& round : league.rounds) {
-      if (!names.insert(round.name).second) Fail(round.line, "a second round named \"" + round.name + "\"");
+      if (!names.insert(round.name).second)
+        Fail(round.line, "a second round named \"" + round.name + "\"");
     }
   }
 

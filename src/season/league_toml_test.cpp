@@ -58,11 +58,13 @@ TEST(LeagueTomlTest, ReadsEveryKeyOfTheFullExample) {
   EXPECT_EQ(league.points.lapLed, 2);
   ASSERT_EQ(league.rounds.size(), 2u);
   EXPECT_EQ(league.rounds[0].name, "Spa");
-  EXPECT_EQ(league.rounds[0].logs, (std::vector<std::string>{"spa/*_Race1.txt", "spa/*_Qualify.txt"}));
+  EXPECT_EQ(league.rounds[0].logs,
+            (std::vector<std::string>{"spa/*_Race1.txt", "spa/*_Qualify.txt"}));
   EXPECT_EQ(league.rounds[1].line, 13);
   ASSERT_EQ(league.classes.size(), 2u);  // in the file's order, not by name
   EXPECT_EQ(league.classes[0].name, "GTS");
-  EXPECT_EQ(league.classes[0].vehiclePatterns, (std::vector<std::string>{"Ferrari 250*", "Shelby*"}));
+  EXPECT_EQ(league.classes[0].vehiclePatterns,
+            (std::vector<std::string>{"Ferrari 250*", "Shelby*"}));
   EXPECT_EQ(league.classes[1].name, "GTC");
   ASSERT_EQ(league.aliases.size(), 1u);
   EXPECT_EQ(league.aliases[0].aliases, (std::vector<std::string>{"jmartens", "J. Martens"}));
@@ -97,23 +99,33 @@ TEST(LeagueTomlTest, MistakesNameTheirLine) {
     std::string message;
   };
   const Case cases[] = {
-      {"name = \"L\"\ndrop_wrost = 1\n" + std::string(ROUND), 2, "unknown key \"drop_wrost\" in the league file"},
-      {"name = \"L\"\n" + std::string(ROUND) + "log = [\"x\"]\n", 5, "unknown key \"log\" in [[round]]"},
-      {"name = \"L\"\n[bonus]\npoles = 1\n" + std::string(ROUND), 3, "unknown key \"poles\" in [bonus]"},
-      {"name = \"L\"\npoints = \"fia-2020\"\n" + std::string(ROUND), 2, "points: no scale named \"fia-2020\""},
-      {"name = \"L\"\npoints = [10, \"8\"]\n" + std::string(ROUND), 2, "each place's points must be a whole number"},
-      {"name = \"L\"\ndrop_worst = -1\n" + std::string(ROUND), 2, "drop_worst must be a whole number from 0"},
-      {"name = \"L\"\nmin_laps_share = 90\n" + std::string(ROUND), 2, "min_laps_share must be a number from 0 to 1"},
+      {"name = \"L\"\ndrop_wrost = 1\n" + std::string(ROUND), 2,
+       "unknown key \"drop_wrost\" in the league file"},
+      {"name = \"L\"\n" + std::string(ROUND) + "log = [\"x\"]\n", 5,
+       "unknown key \"log\" in [[round]]"},
+      {"name = \"L\"\n[bonus]\npoles = 1\n" + std::string(ROUND), 3,
+       "unknown key \"poles\" in [bonus]"},
+      {"name = \"L\"\npoints = \"fia-2020\"\n" + std::string(ROUND), 2,
+       "points: no scale named \"fia-2020\""},
+      {"name = \"L\"\npoints = [10, \"8\"]\n" + std::string(ROUND), 2,
+       "each place's points must be a whole number"},
+      {"name = \"L\"\ndrop_worst = -1\n" + std::string(ROUND), 2,
+       "drop_worst must be a whole number from 0"},
+      {"name = \"L\"\nmin_laps_share = 90\n" + std::string(ROUND), 2,
+       "min_laps_share must be a number from 0 to 1"},
       {"name = 5\n" + std::string(ROUND), 1, "name must be a text"},
       {"name = \"L\"\n", 0, "the league needs its rounds"},
       {std::string(ROUND), 0, "the league needs a name"},
       {"name = \"L\"\n" + std::string(ROUND) + std::string(ROUND), 5, "a second round named \"R\""},
       {"name = \"L\"\n[[round]]\nname = \"R\"\n", 2, "round \"R\" needs its logs"},
-      {"name = \"L\"\n" + std::string(ROUND) + "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"D\"\nreason = \"x\"\n",
+      {"name = \"L\"\n" + std::string(ROUND) +
+           "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"D\"\nreason = \"x\"\n",
        5, "[[penalty]] needs a decision"},
-      {"name = \"L\"\n" + std::string(ROUND) + "[[penalty]]\nround = \"R\"\ndriver = \"D\"\ndq = true\n", 5,
-       "[[penalty]] needs its session"},
-      {"name = \"L\"\n" + std::string(ROUND) + "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"D\"\nseconds = -5\n",
+      {"name = \"L\"\n" + std::string(ROUND) +
+           "[[penalty]]\nround = \"R\"\ndriver = \"D\"\ndq = true\n",
+       5, "[[penalty]] needs its session"},
+      {"name = \"L\"\n" + std::string(ROUND) +
+           "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"D\"\nseconds = -5\n",
        9, "seconds must be a number of seconds above 0"},
       {"name = \"L\n", 1, ""},  // TOML's own message
   };
@@ -121,7 +133,8 @@ TEST(LeagueTomlTest, MistakesNameTheirLine) {
     const LeagueFileRead read = ParseLeagueFile(c.text);
     EXPECT_FALSE(read.league) << c.text;
     EXPECT_EQ(read.error.line, c.line) << c.text << "\n" << read.error.message;
-    EXPECT_NE(read.error.message.find(c.message), std::string::npos) << c.text << "\n" << read.error.message;
+    EXPECT_NE(read.error.message.find(c.message), std::string::npos) << c.text << "\n"
+                                                                     << read.error.message;
     EXPECT_FALSE(read.error.message.empty()) << c.text;
   }
 }

@@ -66,7 +66,8 @@ std::wstring FolderOfPath(const std::wstring& path) {
 
 LogPatternFiles FindLogFiles(const std::wstring& baseFolder, std::string_view pattern) {
   LogPatternFiles files;
-  const std::wstring path = (IsAbsolute(pattern) ? std::wstring() : baseFolder) + Utf8ToWide(pattern);
+  const std::wstring path =
+      (IsAbsolute(pattern) ? std::wstring() : baseFolder) + Utf8ToWide(pattern);
   const std::wstring folder = FolderOfPath(path);
   const std::string name = WideToUtf8(path.substr(folder.size()));
   if (HasWildcard(WideToUtf8(folder))) {

@@ -1,7 +1,6 @@
 #include "season/season_loader.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "framework/files.h"
@@ -49,11 +48,11 @@ std::vector<std::wstring> RoundFiles(const RoundSpec& round, const std::wstring&
   for (const std::string& pattern : round.logs) {
     const LogPatternFiles found = FindLogFiles(folder, pattern);
     if (!found.problem.empty() || found.paths.empty()) {
-      const std::string problem =
-          !found.problem.empty() ? found.problem
-          : HasWildcard(pattern) ? "matches no file" : "no such file";
-      mistake = Mistake{round.logsLine, "round " + Quoted(round.name) + ": log " +
-                                            Quoted(pattern) + ": " + problem};
+      const std::string problem = !found.problem.empty() ? found.problem
+                                  : HasWildcard(pattern) ? "matches no file"
+                                                         : "no such file";
+      mistake = Mistake{round.logsLine, "round " + Quoted(round.name) + ": log " + Quoted(pattern) +
+                                            ": " + problem};
       return {};
     }
     for (const std::wstring& path : found.paths) {
@@ -77,10 +76,11 @@ std::optional<Round> ReadRound(const RoundSpec& spec, const std::wstring& folder
   for (const std::wstring& file : files) {
     SessionLog log = ReadSessionLog(file, fallback);
     if (log.status != SessionLogStatus::Read) {
-      mistake = Mistake{spec.logsLine, "round " + Quoted(spec.name) + ": " + WideToUtf8(file) + ": " +
-                                           (log.status == SessionLogStatus::NotOpened
-                                                ? "Can't open this file."
-                                                : "Not a result log: it has no driver section ([SlotNNN]).")};
+      mistake = Mistake{spec.logsLine,
+                        "round " + Quoted(spec.name) + ": " + WideToUtf8(file) + ": " +
+                            (log.status == SessionLogStatus::NotOpened
+                                 ? "Can't open this file."
+                                 : "Not a result log: it has no driver section ([SlotNNN]).")};
       return std::nullopt;
     }
     for (Session& session : log.sessions) sessions.push_back(std::move(session));
@@ -107,19 +107,23 @@ std::optional<Mistake> PlacePenalty(const Penalty& penalty, const std::vector<Ro
                                     std::size_t& sessionIndex, int& slot) {
   const auto round = std::find_if(rounds.begin(), rounds.end(),
                                   [&](const Round& r) { return r.name == penalty.round; });
-  if (round == rounds.end()) return Mistake{penalty.line, "penalty: no round named " + Quoted(penalty.round)};
-  const auto session = std::find_if(round->sessions.begin(), round->sessions.end(),
-                                    [&](const Session& s) { return NamesSession(penalty.session, s); });
+  if (round == rounds.end())
+    return Mistake{penalty.line, "penalty: no round named " + Quoted(penalty.round)};
+  const auto session =
+      std::find_if(round->sessions.begin(), round->sessions.end(),
+                   [&](const Session& s) { return NamesSession(penalty.session, s); });
   if (session == round->sessions.end()) {
     return Mistake{penalty.line, "penalty: round " + Quoted(round->name) + " has no session " +
-                                     Quoted(penalty.session) + " (it has " + SessionList(*round) + ")"};
+                                     Quoted(penalty.session) + " (it has " + SessionList(*round) +
+                                     ")"};
   }
   if (penalty.timeMs != 0 && session->kind != SessionKind::Race) {
     return Mistake{penalty.line, "penalty: seconds are added to a race time, and " +
                                      Quoted(penalty.session) + " is not a race"};
   }
-  const auto driver = std::find_if(session->results.begin(), session->results.end(),
-                                   [&](const DriverResult& d) { return identity.Names(penalty.driver, d); });
+  const auto driver =
+      std::find_if(session->results.begin(), session->results.end(),
+                   [&](const DriverResult& d) { return identity.Names(penalty.driver, d); });
   if (driver == session->results.end()) {
     return Mistake{penalty.line, "penalty: no driver " + Quoted(penalty.driver) + " in round " +
                                      Quoted(round->name) + ", " + SessionName(*session)};
@@ -133,12 +137,14 @@ std::optional<Mistake> PlacePenalty(const Penalty& penalty, const std::vector<Ro
 std::optional<Mistake> ApplyLeaguePenalties(Season& season) {
   const DriverIdentity identity(season.league.aliases);
   std::vector<std::vector<std::vector<PenaltyOrder>>> orders(season.rounds.size());
-  for (std::size_t r = 0; r < season.rounds.size(); ++r) orders[r].resize(season.rounds[r].sessions.size());
+  for (std::size_t r = 0; r < season.rounds.size(); ++r)
+    orders[r].resize(season.rounds[r].sessions.size());
   for (const Penalty& penalty : season.league.penalties) {
     std::size_t round = 0;
     std::size_t session = 0;
     int slot = 0;
-    if (auto mistake = PlacePenalty(penalty, season.rounds, identity, round, session, slot)) return mistake;
+    if (auto mistake = PlacePenalty(penalty, season.rounds, identity, round, session, slot))
+      return mistake;
     orders[round][session].push_back({slot, penalty});
   }
   season.decisions.resize(season.rounds.size());

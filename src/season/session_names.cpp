@@ -14,9 +14,9 @@ struct KindWord {
 // The first of each kind is the one SessionName writes.
 const std::vector<KindWord>& KindWords() {
   static const std::vector<KindWord> words = {
-      {"race", SessionKind::Race},         {"qualifying", SessionKind::Qualifying},
+      {"race", SessionKind::Race},          {"qualifying", SessionKind::Qualifying},
       {"qualify", SessionKind::Qualifying}, {"practice", SessionKind::Practice},
-      {"warmup", SessionKind::Warmup},     {"warm-up", SessionKind::Warmup},
+      {"warmup", SessionKind::Warmup},      {"warm-up", SessionKind::Warmup},
   };
   return words;
 }

@@ -12,11 +12,11 @@ namespace pitboard {
 
 // One driver's score from one session in one table (the whole field, or a class).
 struct SessionScore {
-  std::string key;              // DriverIdentity::KeyOf
-  const DriverResult* driver;   // his best-placed car
-  std::optional<int> place;     // races: his place among the group; none when disqualified
+  std::string key;             // DriverIdentity::KeyOf
+  const DriverResult* driver;  // his best-placed car
+  std::optional<int> place;    // races: his place among the group; none when disqualified
   bool disqualified = false;
-  int points = 0;               // for his place, and his bonuses
+  int points = 0;  // for his place, and his bonuses
 };
 
 // The drivers of one session that one table scores, in classification order.

@@ -57,7 +57,8 @@ struct Scoring {
   std::map<std::string, TeamTally> teams;
 };
 
-std::optional<std::size_t> ClassOf(const DriverResult& driver, const std::vector<ClassRule>& classes) {
+std::optional<std::size_t> ClassOf(const DriverResult& driver,
+                                   const std::vector<ClassRule>& classes) {
   if (!driver.vehicle) return std::nullopt;
   for (std::size_t i = 0; i < classes.size(); ++i) {
     for (const std::string& pattern : classes[i].vehiclePatterns) {
@@ -148,9 +149,11 @@ void Deduct(Scoring& scoring, const Round& round, std::size_t index) {
       for (const DriverResult& driver : session.results) {
         if (!scoring.identity.Names(penalty.driver, driver)) continue;
         const std::string key = scoring.identity.KeyOf(driver);
-        if (Tally* tally = scoring.overall.Find(key)) tally->standing.rounds[index].deducted += penalty.points;
+        if (Tally* tally = scoring.overall.Find(key))
+          tally->standing.rounds[index].deducted += penalty.points;
         for (Table& table : scoring.classes) {
-          if (Tally* tally = table.Find(key)) tally->standing.rounds[index].deducted += penalty.points;
+          if (Tally* tally = table.Find(key))
+            tally->standing.rounds[index].deducted += penalty.points;
         }
         break;
       }

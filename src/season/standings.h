@@ -12,21 +12,21 @@ namespace pitboard {
 
 // One driver's result in one round.
 struct RoundScore {
-  bool raced = false;          // he took part in a race or qualifying session of the round
-  std::optional<int> place;    // his best finishing place in the round's races
-  bool disqualified = false;   // in a race of the round, where he has no place
-  std::vector<int> places;     // his place in each race of the round he was in, in order
-  int points = 0;              // for his places and bonuses
-  int deducted = 0;            // points the stewards took away (never dropped)
-  bool dropped = false;        // one of his drop_worst results
+  bool raced = false;         // he took part in a race or qualifying session of the round
+  std::optional<int> place;   // his best finishing place in the round's races
+  bool disqualified = false;  // in a race of the round, where he has no place
+  std::vector<int> places;    // his place in each race of the round he was in, in order
+  int points = 0;             // for his places and bonuses
+  int deducted = 0;           // points the stewards took away (never dropped)
+  bool dropped = false;       // one of his drop_worst results
 };
 
 struct DriverStanding {
-  int position = 0;            // equal for drivers level on points and on every count of places
+  int position = 0;  // equal for drivers level on points and on every count of places
   std::string name;
   std::optional<std::string> team;
   std::optional<std::string> className;
-  int points = 0;              // his results not dropped, less the points deducted
+  int points = 0;                  // his results not dropped, less the points deducted
   std::vector<RoundScore> rounds;  // one per round of the league
 };
 
@@ -42,10 +42,10 @@ struct ClassStandings {
 };
 
 struct Standings {
-  std::vector<std::string> rounds;       // the rounds' names, in order
-  std::vector<DriverStanding> drivers;   // the whole field, in standings order
-  std::vector<TeamStanding> teams;       // empty when no driver has a team
-  std::vector<ClassStandings> classes;   // the league's classes that have drivers, in its order
+  std::vector<std::string> rounds;      // the rounds' names, in order
+  std::vector<DriverStanding> drivers;  // the whole field, in standings order
+  std::vector<TeamStanding> teams;      // empty when no driver has a team
+  std::vector<ClassStandings> classes;  // the league's classes that have drivers, in its order
 };
 
 // The standings of `league` after `rounds` (one per league round, in order,

@@ -45,7 +45,8 @@ Ranking RankEntries(const std::vector<RankEntry>& entries) {
   std::iota(ranking.order.begin(), ranking.order.end(), 0);
   // -1 when entry a ranks ahead of b on points and places, 0 when level.
   const auto compare = [&](std::size_t a, std::size_t b) {
-    if (entries[a].points != entries[b].points) return entries[a].points > entries[b].points ? -1 : 1;
+    if (entries[a].points != entries[b].points)
+      return entries[a].points > entries[b].points ? -1 : 1;
     return CompareCountback(entries[a].places, entries[b].places);
   };
   std::stable_sort(ranking.order.begin(), ranking.order.end(), [&](std::size_t a, std::size_t b) {
@@ -56,7 +57,8 @@ Ranking RankEntries(const std::vector<RankEntry>& entries) {
   for (std::size_t i = 0; i < ranking.order.size(); ++i) {
     const std::size_t entry = ranking.order[i];
     const bool level = i > 0 && compare(ranking.order[i - 1], entry) == 0;
-    ranking.positions[entry] = level ? ranking.positions[ranking.order[i - 1]] : static_cast<int>(i + 1);
+    ranking.positions[entry] =
+        level ? ranking.positions[ranking.order[i - 1]] : static_cast<int>(i + 1);
   }
   return ranking;
 }

@@ -71,9 +71,9 @@ TEST(StandingsTest, PresetsGiveThePointsOfEachPlace) {
 
 TEST(StandingsTest, LevelOnPointsAndPlacesShareAPositionInNameOrder) {
   const League league = Rules("fia-2010");
-  const Standings standings = ComputeStandings(
-      league, {MakeRound("R1", {Race({Car("Bea"), Car("Ann"), Car("Cid")})}),
-               MakeRound("R2", {Race({Car("Ann"), Car("Bea"), Car("Cid")})})});
+  const Standings standings =
+      ComputeStandings(league, {MakeRound("R1", {Race({Car("Bea"), Car("Ann"), Car("Cid")})}),
+                                MakeRound("R2", {Race({Car("Ann"), Car("Bea"), Car("Cid")})})});
   EXPECT_EQ(TableText(standings.drivers), "1 Ann 43\n1 Bea 43\n3 Cid 30\n");
   EXPECT_EQ(standings.rounds, (std::vector<std::string>{"R1", "R2"}));
 }
@@ -86,10 +86,11 @@ TEST(StandingsTest, BonusesForPoleFastestLapAndLapsLed) {
   league.points.fastestLap = 1;
   league.points.lapLed = 2;
   const Round round = MakeRound(
-      "R1", {Qualifying({Best(Car("Bea"), 60000), Best(Car("Ann"), 60100), Best(Car("Cid"), 60200)}),
-             Race({LapPlaces(Best(Car("Ann", 3), 61000), {2, 1, 1}),
-                   LapPlaces(Best(Car("Bea", 3), 61100), {1, 2, 2}),
-                   LapPlaces(Dnf(Best(Car("Cid", 2), 60900)), {3, 3})})});
+      "R1",
+      {Qualifying({Best(Car("Bea"), 60000), Best(Car("Ann"), 60100), Best(Car("Cid"), 60200)}),
+       Race({LapPlaces(Best(Car("Ann", 3), 61000), {2, 1, 1}),
+             LapPlaces(Best(Car("Bea", 3), 61100), {1, 2, 2}),
+             LapPlaces(Dnf(Best(Car("Cid", 2), 60900)), {3, 3})})});
   const Standings standings = ComputeStandings(league, {round});
   // Ann 10 + 2 led; Bea 8 + 1 pole + 2 led; Cid 0 + 1 fastest lap.
   EXPECT_EQ(TableText(standings.drivers), "1 Ann 12\n2 Bea 11\n3 Cid 1\n");
@@ -98,7 +99,8 @@ TEST(StandingsTest, BonusesForPoleFastestLapAndLapsLed) {
 TEST(StandingsTest, PoleFromTheGridWhenTheRoundHasNoQualifying) {
   League league = Rules("fia-1991");
   league.points.pole = 3;
-  const Round round = MakeRound("R1", {Race({Grid(Car("Ann"), 2), Grid(Car("Bea"), 1), Car("Cid")})});
+  const Round round =
+      MakeRound("R1", {Race({Grid(Car("Ann"), 2), Grid(Car("Bea"), 1), Car("Cid")})});
   // Ann 10; Bea 6 + 3 pole; Cid 4.
   EXPECT_EQ(TableText(ComputeStandings(league, {round}).drivers), "1 Ann 10\n2 Bea 9\n3 Cid 4\n");
 }
@@ -106,7 +108,8 @@ TEST(StandingsTest, PoleFromTheGridWhenTheRoundHasNoQualifying) {
 TEST(StandingsTest, ClassifiedDriversScoreByTheRules) {
   // A 20-lap race: Ann won, Bea retired after 18 laps, Cid after 17, Dan was
   // disqualified with every lap run.
-  const Session race = Race({Car("Ann", 20), Dnf(Car("Bea", 18)), Dnf(Car("Cid", 17)), Dq(Car("Dan", 20))});
+  const Session race =
+      Race({Car("Ann", 20), Dnf(Car("Bea", 18)), Dnf(Car("Cid", 17)), Dq(Car("Dan", 20))});
   struct Case {
     bool classifiedOnly;
     std::optional<double> share;
@@ -158,9 +161,9 @@ TEST(StandingsTest, PointsDeductedCountEvenInADroppedRound) {
   penalty.driver = "Bea";
   penalty.points = 5;
   league.penalties = {penalty};
-  const Standings standings = ComputeStandings(
-      league, {MakeRound("R1", {Race({Car("Bea"), Car("Ann")})}),
-               MakeRound("R2", {Race({Car("Ann"), Car("Bea")})})});
+  const Standings standings =
+      ComputeStandings(league, {MakeRound("R1", {Race({Car("Bea"), Car("Ann")})}),
+                                MakeRound("R2", {Race({Car("Ann"), Car("Bea")})})});
   // Bea: 25, her 18 of R2 dropped, less 5. Ann: 25, her 18 of R1 dropped.
   EXPECT_EQ(TableText(standings.drivers), "1 Ann 25\n2 Bea 20\n");
   EXPECT_EQ(RoundsText(standings.drivers[1]), "25@1 (18@2-5) ");

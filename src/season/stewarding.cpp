@@ -18,7 +18,8 @@ std::vector<DriverResult>::iterator FindSlot(Session& session, int slot) {
 
 std::map<int, int> PositionsBySlot(const Session& session) {
   std::map<int, int> positions;
-  for (const DriverResult& driver : session.results) positions.emplace(driver.slot, driver.position);
+  for (const DriverResult& driver : session.results)
+    positions.emplace(driver.slot, driver.position);
   return positions;
 }
 

@@ -57,7 +57,9 @@ std::string Classification(const Session& session) {
     text << driver.name << " " << driver.position;
     if (driver.status == DriverStatus::Dq) text << " DQ";
     if (driver.gapMs) text << " +" << *driver.gapMs;
-    if (driver.grid) text << " g" << *driver.grid << (*driver.positionsGained >= 0 ? " +" : " ") << *driver.positionsGained;
+    if (driver.grid)
+      text << " g" << *driver.grid << (*driver.positionsGained >= 0 ? " +" : " ")
+           << *driver.positionsGained;
     text << "\n";
   }
   return text.str();

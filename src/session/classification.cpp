@@ -24,9 +24,9 @@ void SetBestLap(DriverResult& driver) {
   driver.bestLapMs.reset();
   driver.bestLapNumber.reset();
   for (std::size_t i = 0; i < driver.lapTimes.size(); ++i) {
-    const std::optional<int64_t>& ms = driver.lapTimes[i].ms;
+    const std::optional<int32_t>& ms = driver.lapTimes[i].ms;
     if (ms && (!driver.bestLapMs || *ms < *driver.bestLapMs)) {
-      driver.bestLapMs = ms;
+      driver.bestLapMs = *ms;
       driver.bestLapNumber = static_cast<int>(i + 1);
     }
   }
@@ -38,7 +38,8 @@ std::optional<int64_t> LastCrossing(const DriverResult& driver) {
   if (driver.laps < 1 || static_cast<std::size_t>(driver.laps) > driver.lapTimes.size()) {
     return std::nullopt;
   }
-  return driver.lapTimes[driver.laps - 1].crossingMs;
+  const std::optional<int32_t>& crossing = driver.lapTimes[driver.laps - 1].crossingMs;
+  return crossing ? std::optional<int64_t>(*crossing) : std::nullopt;
 }
 
 // -1 when `a` ranks ahead, 1 when behind, 0 when the values can't tell. A known

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "session/log_values.h"
+
 namespace pitboard {
 namespace {
 
@@ -64,7 +66,7 @@ void SetCrossings(DriverResult& driver, ElapsedColumn column, int64_t raceStart)
     Ms end = Plus(LapStart(driver, i, column), lap.ms);
     if (!end) end = LapStart(driver, i + 1, column);
     if (!end) end = Plus(previousEnd, lap.ms);
-    lap.crossingMs = end ? Ms(*end - raceStart) : std::nullopt;
+    lap.crossingMs = end ? LapMs(*end - raceStart) : std::nullopt;
     previousEnd = end;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace pitboard {
 namespace {
@@ -70,6 +71,13 @@ std::optional<int64_t> ReadTimeMs(std::string_view text) {
 
 std::optional<int64_t> ReadSecondsMs(std::string_view text) {
   return ReadSecondsPiece(TrimBlanks(text));
+}
+
+std::optional<int32_t> LapMs(std::optional<int64_t> ms) {
+  if (!ms || *ms < std::numeric_limits<int32_t>::min() || *ms > std::numeric_limits<int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(*ms);
 }
 
 std::optional<int> ReadCount(std::string_view text) {

@@ -19,6 +19,9 @@ std::optional<int64_t> ReadTimeMs(std::string_view text);
 // Seconds with decimals, "88.546", in whole milliseconds.
 std::optional<int64_t> ReadSecondsMs(std::string_view text);
 
+// `ms` when it fits a lap's int32 milliseconds.
+std::optional<int32_t> LapMs(std::optional<int64_t> ms);
+
 // A whole number of at most nine digits.
 std::optional<int> ReadCount(std::string_view text);
 

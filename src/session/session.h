@@ -21,19 +21,21 @@ enum class DriverStatus {
 };
 
 // One lap of a driver. Lap numbers count from 1 (the log's index 0 is lap 1).
+// Its times are int32 milliseconds (up to 596 hours): a lap takes 32 bytes, and
+// a long race holds thousands of them for each driver.
 struct LapResult {
   // The lap's time; nullopt for a lap without a "Lap=" line or with an
   // unreadable time.
-  std::optional<int64_t> ms;
+  std::optional<int32_t> ms;
   // The second value of the "Lap=" line as written, in milliseconds; nullopt when
   // missing or negative. Its meaning differs between games (RACE 07 writes when
   // the lap before began, GTR 2 when this lap began): the classification works
   // out which from the lap times and gives crossingMs.
-  std::optional<int64_t> loggedElapsedMs;
+  std::optional<int32_t> loggedElapsedMs;
   // When the driver crossed the line at the end of this lap, in milliseconds
   // from the start of the race (the moment lap 1 began); nullopt when neither
   // the lap times nor the log's elapsed times tell. Races only.
-  std::optional<int64_t> crossingMs;
+  std::optional<int32_t> crossingMs;
   // The driver's place in the race at the end of this lap, among those who
   // crossed the line for this lap; nullopt where crossingMs is. Races only.
   std::optional<int> position;

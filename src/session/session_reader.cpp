@@ -1,5 +1,6 @@
 #include "session/session_reader.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -159,6 +160,8 @@ class SessionLogReader {
       driver.qualTimeMs = ReadTimeMs(value);
     } else if (keys & KEY_LAPS) {
       driver.laps = ReadCount(value).value_or(0);
+      // Room for a line a lap, as far as the log could hold them.
+      driver.lapTimes.reserve(std::min(static_cast<std::size_t>(driver.laps), lapBudget_));
     } else if (keys & KEY_BEST_LAP) {
       driver.loggedBestLapMs = ReadTimeMs(value);
     } else if (keys & KEY_LAP) {
@@ -197,8 +200,8 @@ class SessionLogReader {
       driver.lapTimes.resize(needed);
     }
     LapResult& lap = driver.lapTimes[*index];
-    lap.loggedElapsedMs = ReadSecondsMs(value.substr(first + 1, second - first - 1));
-    lap.ms = ReadTimeMs(value.substr(second + 1));
+    lap.loggedElapsedMs = LapMs(ReadSecondsMs(value.substr(first + 1, second - first - 1)));
+    lap.ms = LapMs(ReadTimeMs(value.substr(second + 1)));
   }
 
   // "[SlotNNN]": a new driver of the current session, or the later section of

@@ -1,14 +1,16 @@
 #include "site/json_document.h"
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace pitboard {
 namespace {
 
 // Keeps the fields in the order docs/json.md gives them.
 using json = nlohmann::ordered_json;
-
-constexpr std::size_t LAP_FIELDS = 4;
 
 // Every field name of docs/json.md is written in this file once.
 
@@ -48,24 +50,45 @@ json DateOf(const std::optional<std::string>& isoDate, const std::optional<std::
   return isoDate ? json(*isoDate) : OrNull(text);
 }
 
-json LapJson(const LapResult& lap, std::size_t index) {
-  json object(json::value_t::object);
-  json::object_t& fields = object.get_ref<json::object_t&>();
-  fields.reserve(LAP_FIELDS);
-  fields.emplace("lap", index + 1);
-  fields.emplace("ms", OrNull(lap.ms));
-  fields.emplace("position", OrNull(lap.position));
-  fields.emplace("crossingMs", OrNull(lap.crossingMs));
-  return object;
-}
+// A lap holds numbers only, and a driver of a long race thousands of laps:
+// they are written straight, without a tree of the library's values each, in
+// the text the library gives integers and null. The names are spelled here.
+class LapWriter {
+ public:
+  explicit LapWriter(PageWriter& out) : out_(out) {}
 
-// The fields of a driver, his lap times last.
-json ResultJson(const DriverResult& driver) {
-  json laps = json::array();
-  laps.get_ref<json::array_t&>().reserve(driver.lapTimes.size());
-  for (std::size_t i = 0; i < driver.lapTimes.size(); ++i) {
-    laps.push_back(LapJson(driver.lapTimes[i], i));
+  void Put(const LapResult& lap, std::size_t index) {
+    out_.PutBytes(index == 0 ? "{\"lap\":" : ",{\"lap\":");
+    PutNumber(static_cast<int64_t>(index + 1));
+    out_.PutBytes(",\"ms\":");
+    PutNumber(lap.ms);
+    out_.PutBytes(",\"position\":");
+    PutNumber(lap.position);
+    out_.PutBytes(",\"crossingMs\":");
+    PutNumber(lap.crossingMs);
+    out_.PutBytes("}");
   }
+
+ private:
+  template <typename T>
+  void PutNumber(const std::optional<T>& value) {
+    if (value) {
+      PutNumber(static_cast<int64_t>(*value));
+    } else {
+      out_.PutBytes("null");
+    }
+  }
+  void PutNumber(int64_t value) {
+    char digits[std::numeric_limits<int64_t>::digits10 + 2];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.PutBytes(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+
+  PageWriter& out_;
+};
+
+// The fields of a driver but his lap times, which come last.
+json ResultHead(const DriverResult& driver) {
   return {
       {"position", driver.position},
       {"slot", driver.slot},
@@ -92,7 +115,6 @@ json ResultJson(const DriverResult& driver) {
       {"lapDistance", OrNull(driver.lapDistance)},
       {"penalty", OrNull(driver.penalty)},
       {"fines", OrNull(driver.fines)},
-      {"lapTimes", std::move(laps)},
   };
 }
 
@@ -143,7 +165,7 @@ class JsonStream {
         const std::vector<DriverResult>& results = sessions[s].results;
         for (std::size_t r = 0; r < results.size(); ++r) {
           PutSeparator(r);
-          Put(ResultJson(results[r]));
+          PutResult(results[r]);
         }
         CloseList();
         out_.PutBytes("}");
@@ -156,6 +178,14 @@ class JsonStream {
   }
 
  private:
+  void PutResult(const DriverResult& driver) {
+    PutHead(ResultHead(driver));
+    Put(json("lapTimes"));
+    out_.PutBytes(":[");
+    LapWriter laps(out_);
+    for (std::size_t i = 0; i < driver.lapTimes.size(); ++i) laps.Put(driver.lapTimes[i], i);
+    out_.PutBytes("]}");
+  }
   void Put(const json& value) {
     out_.PutBytes(value.dump(-1, ' ', false, json::error_handler_t::replace));
   }

@@ -42,8 +42,9 @@ std::vector<PlannedRound> PlanLeagueSite(const Season& season) {
       const std::string number = std::to_string(session.number);
       std::string name = KindName(session.kind);
       if (counts[static_cast<int>(session.kind)] > 1) name.append(" ").append(number);
-      planned.sessions.push_back({&session, std::move(name),
-                                  RoundStem(r, round.name) + "_" + FileKind(session.kind) + number + ".html"});
+      planned.sessions.push_back(
+          {&session, std::move(name),
+           RoundStem(r, round.name) + "_" + FileKind(session.kind) + number + ".html"});
     }
     plan.push_back(std::move(planned));
   }

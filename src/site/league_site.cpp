@@ -51,9 +51,11 @@ std::string DecisionText(const Penalty& penalty) {
     }
     parts.push_back("+" + seconds + " s");
   }
-  if (penalty.positions > 0) parts.push_back(Plural(penalty.positions, "place", "places") + " lost");
+  if (penalty.positions > 0)
+    parts.push_back(Plural(penalty.positions, "place", "places") + " lost");
   if (penalty.dq) parts.push_back("Disqualified");
-  if (penalty.points > 0) parts.push_back(std::string(MINUS_SIGN) + Plural(penalty.points, "point", "points"));
+  if (penalty.points > 0)
+    parts.push_back(std::string(MINUS_SIGN) + Plural(penalty.points, "point", "points"));
   std::string text;
   for (const std::string& part : parts) text.append(text.empty() ? "" : ", ").append(part);
   return text;
@@ -70,11 +72,11 @@ std::vector<StewardsDecision> Decisions(const std::vector<PenaltyNote>& notes) {
 
 }  // namespace
 
-SiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& season) {
+LeagueSiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& season) {
   const std::vector<PlannedRound> plan = PlanLeagueSite(season);
   const Standings standings = ComputeStandings(season.league, season.rounds);
   const std::string title = LeagueTitle(season.league);
-  SiteOutcome outcome;
+  LeagueSiteOutcome outcome;
   for (std::size_t r = 0; r < plan.size(); ++r) {
     for (std::size_t s = 0; s < plan[r].sessions.size(); ++s) {
       const PlannedSession& page = plan[r].sessions[s];
@@ -93,8 +95,10 @@ SiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& season) {
     outcome.failedPages.push_back(jsonPath);
   }
   const std::wstring indexPath = PathIn(folder, INDEX_NAME);
-  if (WriteFile(indexPath, [&](HtmlWriter& out) { WriteStandingsPage(out, season.league, standings, plan); },
-                outcome.writtenPages)) {
+  if (WriteFile(
+          indexPath,
+          [&](HtmlWriter& out) { WriteStandingsPage(out, season.league, standings, plan); },
+          outcome.writtenPages)) {
     outcome.indexPath = indexPath;
   } else {
     outcome.failedPages.push_back(indexPath);

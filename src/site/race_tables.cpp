@@ -1,5 +1,6 @@
 // The race page's tables: the classification and the starting grid.
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ namespace pitboard {
 namespace {
 
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
+// Sorts drivers without a grid place after those with one.
+constexpr int NO_GRID = std::numeric_limits<int>::max();
 
 std::optional<int64_t> FastestLap(const Session& session) {
   std::optional<int64_t> fastest;
@@ -131,7 +134,7 @@ void WriteStartingGrid(HtmlWriter& out, const Session& race) {
   for (const DriverResult& driver : race.results) order.push_back(&driver);
   // By grid place; drivers without one after those with one, in classification order.
   std::stable_sort(order.begin(), order.end(), [](const DriverResult* a, const DriverResult* b) {
-    return a->grid.value_or(INT32_MAX) < b->grid.value_or(INT32_MAX);
+    return a->grid.value_or(NO_GRID) < b->grid.value_or(NO_GRID);
   });
   OpenSection(out, "grid", "Starting grid");
   OpenTable(out, "Starting grid, scrolls sideways", "Starting grid, from qualifying");

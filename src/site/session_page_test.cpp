@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -71,6 +72,50 @@ TEST(SessionPageTest, IndexAsCheckedByHand) {
   WriteIndexPage(out, plan, "Winter <Cup> & Co");
   ASSERT_TRUE(out.Flush());
   ExpectGolden(sink.bytes(), "index.html");
+}
+
+// Every session of every example and real log, and of logs at the edges, makes
+// a whole page that holds each of its drivers.
+TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
+  std::vector<std::pair<std::string, std::string>> logs;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::string(PITBOARD_SOURCE_DIR) + "/examples")) {
+    if (entry.path().extension() == ".txt") {
+      logs.emplace_back(entry.path().string(), ReadFile(entry.path().string()));
+    }
+  }
+  std::string longRace = "[Slot000]\nDriver=Anna\nLaps=5000\n";
+  for (int lap = 0; lap < 5000; ++lap) {
+    longRace += "Lap=(" + std::to_string(lap) + ", 0, 1:4" + std::to_string(lap % 10) + ".000)\n";
+  }
+  logs.emplace_back("5000 laps", longRace + "RaceTime=138:20:00.000\n[Slot001]\nDriver=Bert\n");
+  logs.emplace_back("a driver and nothing else", "[Slot000]\n");
+  logs.emplace_back("huge numbers",
+                    "[Slot99999999999]\nDriver=X\nLaps=99999999999\n"
+                    "Lap=(4294967296,0,1:50.000)\nRaceTime=-5\n");
+  ASSERT_GT(logs.size(), 10u);
+  for (const auto& [name, bytes] : logs) {
+    SessionLog log = ReadSessionLogBytes(bytes, name, Windows1252());
+    ASSERT_EQ(log.status, SessionLogStatus::Read) << name;
+    for (const Event& event : GroupEvents(std::move(log.sessions))) {
+      for (const Session& session : event.sessions) {
+        StringSink sink;
+        HtmlWriter out(sink);
+        WriteSessionPage(out, session, {"Title", "Session", "index.html"});
+        ASSERT_TRUE(out.Flush());
+        const std::string& page = sink.bytes();
+        EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n")) << name;
+        EXPECT_TRUE(page.ends_with("</main>\n</body>\n</html>\n")) << name;
+        for (const DriverResult& driver : session.results) {
+          StringSink escaped;
+          HtmlWriter text(escaped);
+          text.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
+          ASSERT_TRUE(text.Flush());
+          EXPECT_NE(page.find(escaped.bytes()), std::string::npos) << name << ": " << driver.name;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

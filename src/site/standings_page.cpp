@@ -32,7 +32,8 @@ constexpr std::string_view STANDINGS_PAGE_CSS =
     ".rounds>li{border-bottom:1px solid var(--line);padding:.6em 0}\n"
     ".rounds h3{margin:0 0 .2em;font-size:1.05em}\n"
     ".rounds p{margin:0}\n"
-    ".sessions{display:flex;flex-wrap:wrap;gap:.3em 1em;padding:0;margin:.3em 0 0;list-style:none}\n"
+    ".sessions{display:flex;flex-wrap:wrap;gap:.3em 1em;padding:0;margin:.3em 0 "
+    "0;list-style:none}\n"
     "@media print{.p1,.p2,.p3,.pts{-webkit-print-color-adjust:exact;"
     "print-color-adjust:exact}}\n";
 
@@ -78,11 +79,13 @@ void WriteRoundHeadings(HtmlWriter& out, const std::vector<PlannedRound>& rounds
   }
 }
 
-void WriteDriverTable(HtmlWriter& out, std::string_view caption, const std::vector<DriverStanding>& drivers,
+void WriteDriverTable(HtmlWriter& out, std::string_view caption,
+                      const std::vector<DriverStanding>& drivers,
                       const std::vector<PlannedRound>& rounds, bool withClass) {
   OpenTable(out, std::string(caption) + ", scrolls sideways", caption);
-  out.Markup("<thead><tr><th scope=\"col\" class=\"num\">Pos</th><th scope=\"col\" class=\"driver\">"
-             "Driver</th><th scope=\"col\">Team</th>");
+  out.Markup(
+      "<thead><tr><th scope=\"col\" class=\"num\">Pos</th><th scope=\"col\" class=\"driver\">"
+      "Driver</th><th scope=\"col\">Team</th>");
   if (withClass) out.Markup("<th scope=\"col\">Class</th>");
   out.Markup("<th scope=\"col\" class=\"num\">Points</th>");
   WriteRoundHeadings(out, rounds);
@@ -118,7 +121,8 @@ void WriteTeamTable(HtmlWriter& out, const std::vector<TeamStanding>& teams) {
 
 std::string JoinedPoints(const std::vector<int>& places) {
   std::string text;
-  for (const int points : places) text.append(text.empty() ? "" : "-").append(std::to_string(points));
+  for (const int points : places)
+    text.append(text.empty() ? "" : "-").append(std::to_string(points));
   return text;
 }
 
@@ -138,7 +142,8 @@ void WriteRules(HtmlWriter& out, const League& league, std::size_t roundCount) {
 
 void WriteLegend(HtmlWriter& out) {
   out.Markup(
-      "<ul class=\"legend\" aria-label=\"Round cells\"><li>points and place: 25<small>P1</small></li>"
+      "<ul class=\"legend\" aria-label=\"Round cells\"><li>points and place: "
+      "25<small>P1</small></li>"
       "<li class=\"p1\">1st</li><li class=\"p2\">2nd</li><li class=\"p3\">3rd</li>"
       "<li class=\"pts\">in the points</li><li><del>dropped</del></li><li>");
   out.Markup(EN_DASH);
@@ -196,7 +201,8 @@ void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& 
   out.Markup("</header>\n<main>\n");
   OpenSection(out, "drivers", "Drivers");
   WriteRules(out, league, rounds.size());
-  WriteDriverTable(out, "Drivers' standings", standings.drivers, rounds, !standings.classes.empty());
+  WriteDriverTable(out, "Drivers' standings", standings.drivers, rounds,
+                   !standings.classes.empty());
   WriteLegend(out);
   CloseSection(out);
   WriteTeamTable(out, standings.teams);

@@ -9,7 +9,8 @@ void WriteStewardsDecisions(HtmlWriter& out, const std::vector<StewardsDecision>
   OpenSection(out, "stewards", "Stewards\xE2\x80\x99 decisions");
   OpenTable(out, "Stewards' decisions, scrolls sideways",
             "Penalties, applied to the classification above");
-  WriteHeadings(out, {{"Driver"}, {"Decision"}, {"Reason"}, {"Pos before", true}, {"Pos after", true}});
+  WriteHeadings(out,
+                {{"Driver"}, {"Decision"}, {"Reason"}, {"Pos before", true}, {"Pos after", true}});
   for (const StewardsDecision& decision : decisions) {
     out.Element("<tr><th scope=\"row\" class=\"driver\">", decision.driver, "</th>");
     WriteCell(out, decision.decision);

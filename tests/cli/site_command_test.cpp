@@ -101,6 +101,16 @@ TEST_F(SiteCommandTest, PagesOfLogsAndFoldersAndAnIndexTheSameOnEveryRun) {
   EXPECT_EQ(SiteFiles("site"), first);
 }
 
+TEST_F(SiteCommandTest, ALogNamedTwiceCountsOnce) {
+  const std::string log = EXAMPLES + "race07_weekend/Anderstorp_Cup_2024_03_02_20_00_15_Race1.txt";
+  const Finished run = Site({"-o", Path("site"), log, EXAMPLES + "race07_weekend", log});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  Names expected = WEEKEND_PAGES;
+  expected.insert("index.html");
+  EXPECT_EQ(FileNames("site"), expected);
+}
+
 TEST_F(SiteCommandTest, TitleGivenHeadsEveryPage) {
   const Finished run =
       Site({"--title", "Winter <Cup>", "-o", Path("site"), EXAMPLES + "gtr_race.txt"});

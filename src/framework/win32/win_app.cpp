@@ -22,9 +22,10 @@ void CWinApp::SetRegistryKey(const wchar_t* key) { m_registryKey = key; }
 }  // namespace pitboard
 
 // The program's entry point (Unicode, GUI subsystem).
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   pitboard::CWinApp* app = pitboard::CWinApp::Current();
   if (app == nullptr) return 1;
+  if (commandLine != nullptr) app->m_lpCmdLine = commandLine;
   app->InitInstance();
   return 0;
 }

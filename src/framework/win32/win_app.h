@@ -36,6 +36,9 @@ class CWinApp : public MessageTarget {
 
   // The window that stands for the program while it is open.
   CWnd* m_pMainWnd = nullptr;
+  // The command line after the program's name, as Windows passed it ("" when
+  // none): a file dropped on the program in Explorer arrives here, in quotes.
+  const wchar_t* m_lpCmdLine = L"";
 
  private:
   std::wstring m_registryKey;

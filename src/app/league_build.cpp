@@ -1,0 +1,62 @@
+#include "app/league_build.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "framework/files.h"
+#include "framework/wide_text.h"
+#include "season/season_loader.h"
+#include "site/league_site.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::wstring_view SITE_FOLDER = L"site";
+constexpr std::wstring_view BLANKS = L" \t\r\n";
+
+// Makes the folder `path`; true when it exists afterwards.
+bool MakeFolder(const std::wstring& path) {
+#ifdef _WIN32
+  const std::filesystem::path native(path);
+#else
+  const std::filesystem::path native(WideToUtf8(path));
+#endif
+  std::error_code error;
+  std::filesystem::create_directories(native, error);
+  return std::filesystem::is_directory(native, error);
+}
+
+}  // namespace
+
+std::optional<std::wstring> LeagueFileArgument(std::wstring_view commandLine) {
+  const std::size_t first = commandLine.find_first_not_of(BLANKS);
+  if (first == std::wstring_view::npos) return std::nullopt;
+  commandLine = commandLine.substr(first, commandLine.find_last_not_of(BLANKS) - first + 1);
+  if (commandLine.size() >= 2 && commandLine.front() == L'"' && commandLine.back() == L'"') {
+    commandLine = commandLine.substr(1, commandLine.size() - 2);
+  }
+  if (commandLine.empty()) return std::nullopt;
+  return std::wstring(commandLine);
+}
+
+LeagueBuildReport BuildLeagueSiteBeside(const std::wstring& leagueFile, const CodePage& fallback) {
+  const SeasonLoad load = LoadSeason(leagueFile, fallback);
+  if (!load.season)
+    return {false,
+            L"The league file has a mistake; nothing was written.\n\n" + Utf8ToWide(load.error)};
+  const std::wstring leagueFolder = FolderOf(leagueFile);
+  const std::wstring folder = leagueFolder + std::wstring(SITE_FOLDER);
+  if (!MakeFolder(folder)) return {false, L"Can't make the folder of the site:\n" + folder};
+  // The site's paths with the separator the league file's path has.
+  const wchar_t separator = leagueFolder.empty() ? L'/' : leagueFolder.back();
+  const LeagueSiteOutcome outcome = WriteLeagueSite(folder + separator, *load.season);
+  if (!outcome.failedPages.empty()) {
+    std::wstring message = L"Some pages of the site couldn't be written:";
+    for (const std::wstring& page : outcome.failedPages) message.append(L"\n").append(page);
+    return {false, message};
+  }
+  return {true, L"The site of the league is in\n" + folder + L"\n\nOpen " + outcome.indexPath +
+                    L" to see the standings."};
+}
+
+}  // namespace pitboard

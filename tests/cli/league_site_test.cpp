@@ -1,0 +1,185 @@
+// Runs `pitboard site --league` as a user would: the example league's season of
+// six rounds end to end, and league files with a mistake, which must leave the
+// previous site whole.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/test_folder.h"
+
+namespace pitboard {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string EXAMPLES = std::string(PITBOARD_SOURCE_DIR) + "/examples/";
+constexpr std::size_t ROUNDS = 6;
+constexpr std::size_t SESSIONS_PER_ROUND = 4;
+
+struct Finished {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class LeagueSiteTest : public testing::Test {
+ protected:
+  Finished Site(const std::vector<std::string>& arguments) {
+    std::string command = Quoted(PITBOARD_CLI);
+    command.append(" site");
+    for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
+    command.append(" >").append(Quoted(capture_.Path("stdout").string()));
+    command.append(" 2>").append(Quoted(capture_.Path("stderr").string()));
+    const int status = std::system(command.c_str());
+    Finished run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = capture_.Read("stdout");
+    run.err = capture_.Read("stderr");
+    return run;
+  }
+
+  std::string Path(const std::string& name) const { return folder_.Path(name).string(); }
+
+  TestFolder folder_{"work"};
+  TestFolder capture_{"capture"};
+};
+
+const nlohmann::json* DriverNamed(const nlohmann::json& drivers, const std::string& name) {
+  for (const nlohmann::json& driver : drivers) {
+    if (driver["name"] == name) return &driver;
+  }
+  return nullptr;
+}
+
+TEST_F(LeagueSiteTest, TheExampleSeasonEndToEnd) {
+  const Finished run = Site({"--league", EXAMPLES + "league/league.toml", "-o", Path("site")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Path("site/index.html") + "\n");
+  EXPECT_EQ(run.err, "");
+  std::size_t sessionPages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path("site"))) {
+    sessionPages += entry.path().filename().string().rfind("round", 0) == 0;
+  }
+  EXPECT_EQ(sessionPages, ROUNDS * SESSIONS_PER_ROUND);
+
+  const nlohmann::json standings = nlohmann::json::parse(folder_.Read("site/standings.json"));
+  EXPECT_EQ(standings["league"], "Nordic Touring Cup 2026");
+  ASSERT_EQ(standings["rounds"].size(), ROUNDS);
+  EXPECT_EQ(standings["rounds"][2]["name"], "Monza");
+  const nlohmann::json& drivers = standings["drivers"];
+  EXPECT_EQ(drivers.size(), 14u);
+  int previous = INT32_MAX;
+  for (const nlohmann::json& driver : drivers) {
+    // Points fall down the table, and each is the sum of the results kept.
+    EXPECT_LE(driver["points"].get<int>(), previous);
+    previous = driver["points"];
+    int counted = 0;
+    int dropped = 0;
+    for (const nlohmann::json& result : driver["results"]) {
+      counted += result["dropped"] ? 0 : result["points"].get<int>();
+      counted -= result["deducted"].get<int>();
+      dropped += result["dropped"] ? 1 : 0;
+    }
+    EXPECT_EQ(counted, driver["points"]) << driver["name"];
+    EXPECT_EQ(dropped, 1) << driver["name"];
+  }
+  // The alias joins Marco's new account: one driver, who raced all six rounds,
+  // with the 3 points the stewards took at Valencia.
+  const nlohmann::json* marco = DriverNamed(drivers, "Marco Rossi");
+  ASSERT_NE(marco, nullptr);
+  EXPECT_EQ(DriverNamed(drivers, "M. Rossi"), nullptr);
+  for (const nlohmann::json& result : (*marco)["results"]) EXPECT_TRUE(result["raced"]);
+  EXPECT_EQ((*marco)["results"][4]["deducted"], 3);
+  const nlohmann::json* sofia = DriverNamed(drivers, "Sofia Nowak");
+  ASSERT_NE(sofia, nullptr);
+  EXPECT_TRUE((*sofia)["results"][5]["disqualified"]);
+  // The team table puts both Holms in Holm Racing; classes by car.
+  EXPECT_EQ((*DriverNamed(drivers, "Ewa Holm"))["team"], "Holm Racing");
+  EXPECT_EQ((*DriverNamed(drivers, "Tomas Novak"))["class"], "Super 1600");
+  ASSERT_EQ(standings["classes"].size(), 2u);
+  EXPECT_EQ(standings["classes"][1]["drivers"][0]["position"], 1);
+
+  const std::string monza = folder_.Read("site/round03-monza_race1.html");
+  EXPECT_THAT(monza, HasSubstr("Stewards\xE2\x80\x99 decisions"));
+  EXPECT_THAT(monza, HasSubstr("Track limits at the first chicane"));
+  const std::string index = folder_.Read("site/index.html");
+  EXPECT_THAT(index, HasSubstr("href=\"round03-monza_race1.html\""));
+  EXPECT_THAT(index, HasSubstr("<del>"));
+}
+
+TEST_F(LeagueSiteTest, AMistakeNamesItsLineAndLeavesThePreviousSiteWhole) {
+  std::filesystem::copy(EXAMPLES + "race07_weekend", folder_.Path("weekend"));
+  folder_.Write("weekend/notes.txt", "Shopping list\r\nmilk\r\n");
+  const std::string round = "[[round]]\nname = \"Anderstorp\"\nlogs = [\"weekend/*.txt\"]\n";
+  const std::string qualifying =
+      "[[round]]\nname = \"Anderstorp\"\nlogs = [\"weekend/*_Qualify.txt\", "
+      "\"weekend/*_Race?.txt\"]\n";
+  const std::string penalty =
+      "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 1\"\ndriver = \"Lena Holm\"\nreason = "
+      "\"x\"\n";
+  struct Case {
+    std::string league;
+    std::string message;  // after "pitboard: FILE"
+  };
+  const Case cases[] = {
+      {"name = \"Cup\"\ndrop_wrost = 1\n" + qualifying,
+       ":2: unknown key \"drop_wrost\" in the league file"},
+      {"name = \"Cup\"\n[[round]]\nname = \"A\"\nlogs = [\"weekend/race.txt\"]\n",
+       ":4: round \"A\": log \"weekend/race.txt\": no such file"},
+      {"name = \"Cup\"\n[[round]]\nname = \"A\"\nlogs = [\"weekend/*_Race9.txt\"]\n",
+       ":4: round \"A\": log \"weekend/*_Race9.txt\": matches no file"},
+      {"name = \"Cup\"\n[[round]]\nname = \"A\"\nlogs = [\"week*/*.txt\"]\n",
+       ":4: round \"A\": log \"week*/*.txt\": \"*\" and \"?\" may stand in the file name only"},
+      {"name = \"Cup\"\n" + round,
+       ":4: round \"Anderstorp\": " + Path("weekend/notes.txt") + ": Not a result log"},
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 1\"\n"
+           "driver = \"Tony Fox\"\nseconds = 10\nreason = \"Track limits\"\n",
+       ":5: penalty: no driver \"Tony Fox\" in round \"Anderstorp\", race 1"},
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Spa\"\nsession = \"race 1\"\ndriver = \"Lena Holm\"\ndq = "
+           "true\n",
+       ":5: penalty: no round named \"Spa\""},
+      {"name = \"Cup\"\n" + qualifying + penalty + "session = \"race 3\"\ndq = true\n",
+       ":10: Error while parsing key-value pair: cannot redefine existing string 'session'"},
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Anderstorp\"\nsession = \"race 3\"\ndriver = \"Lena Holm\"\ndq "
+           "= true\n",
+       ":5: penalty: round \"Anderstorp\" has no session \"race 3\" (it has qualifying 1, race 1, "
+       "race 2)"},
+      {"name = \"Cup\"\n" + qualifying +
+           "[[penalty]]\nround = \"Anderstorp\"\nsession = \"qualifying\"\ndriver = \"Lena "
+           "Holm\"\nseconds = 3\n",
+       ":5: penalty: seconds are added to a race time, and \"qualifying\" is not a race"},
+  };
+  ASSERT_EQ(Site({"--league", EXAMPLES + "league/league.toml", "-o", Path("site")}).status, 0);
+  const std::string index = folder_.Read("site/index.html");
+  const auto count = [&] {
+    return std::distance(std::filesystem::directory_iterator(folder_.Path("site")), {});
+  };
+  const auto files = count();
+  for (const Case& c : cases) {
+    folder_.Write("league.toml", c.league);
+    const Finished run = Site({"--league", Path("league.toml"), "-o", Path("site")});
+    EXPECT_EQ(run.status, 1) << c.league;
+    EXPECT_THAT(run.err, HasSubstr("pitboard: " + Path("league.toml") + c.message)) << c.league;
+    EXPECT_EQ(run.out, "") << c.league;
+    EXPECT_EQ(folder_.Read("site/index.html"), index) << c.league;
+    EXPECT_EQ(count(), files) << c.league;
+  }
+}
+
+}  // namespace
+}  // namespace pitboard
