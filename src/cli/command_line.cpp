@@ -35,8 +35,11 @@ const char* const USAGE =
     "\n"
     "pitboard json [OPTIONS] LOG... writes Pitboard's JSON document of the logs\n"
     "instead (see pitboard json --help), pitboard site [OPTIONS] -o DIR LOG... a\n"
-    "results site (see pitboard site --help). To convert a log named json or site,\n"
-    "write ./json or ./site.\n";
+    "results site, pitboard site --watch FOLDER [--league FILE] -o DIR keeps one up\n"
+    "to date with a folder's logs (see pitboard site --help), and pitboard post\n"
+    "[--format FORMAT] [--league FILE] LOG... writes a post for a forum or chat (see\n"
+    "pitboard post --help). To convert a log named json, site or post, write ./json,\n"
+    "./site or ./post.\n";
 
 const char* const JSON_USAGE =
     "Usage: pitboard json [OPTIONS] LOG...\n"
@@ -59,6 +62,7 @@ const char* const JSON_USAGE =
 const char* const SITE_USAGE =
     "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
     "       pitboard site [OPTIONS] --league FILE -o DIR\n"
+    "       pitboard site [OPTIONS] --watch FOLDER [--league FILE] -o DIR\n"
     "Builds a results site of the result logs of the GTR game family in the folder\n"
     "DIR: a page per session of each event (race weekend), with the classification,\n"
     "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
@@ -69,6 +73,8 @@ const char* const SITE_USAGE =
     "                          classes and penalties of the league file FILE (see\n"
     "                          docs/league.md), its standings on index.html and in\n"
     "                          standings.json\n"
+    "      --watch FOLDER      build the site of FOLDER's logs, then watch FOLDER and\n"
+    "                          rebuild what each log that appears or changes touches\n"
     "      --title TEXT        the title over every page (default: the name of the\n"
     "                          logs' folder)\n"
     "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
@@ -81,8 +87,37 @@ const char* const SITE_USAGE =
     "is built from the others. The path of the index goes to standard output.\n"    "A league file with a mistake is reported as \"pitboard: FILE:LINE: PROBLEM\" and\n"
     "nothing is written.\n"
     "\n"
-    "Exit status: 0 when every LOG was read and every page written, 1 when any LOG\n"
-    "couldn't be read or any page written, 2 for a usage error.\n";
+    "With --watch, a log is read once the game has finished writing it (it has\n"
+    "stopped growing and ends in [END]); then its session's pages, its event's and\n"
+    "the index are built again, and each page that changed is replaced (its path\n"
+    "goes to standard output). A file that isn't a log is reported and skipped.\n"
+    "Ctrl-C (SIGINT, SIGTERM) ends the watch.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read and every page written (with --watch:\n"
+    "when stopped by Ctrl-C), 1 when any LOG couldn't be read or any page written\n"
+    "(with --watch: when FOLDER can't be watched), 2 for a usage error.\n";
+
+const char* const POST_USAGE =
+    "Usage: pitboard post [--format FORMAT] [--league FILE] [OPTIONS] LOG...\n"
+    "Writes a short summary of each session of the logs for a forum or chat, on\n"
+    "standard output, UTF-8: event, track, date, the podium (the top three of\n"
+    "qualifying and practice) with gaps, the fastest lap, the retirements.\n"
+    "\n"
+    "      --format FORMAT     markdown (the default; as chat programs show it),\n"
+    "                          bbcode (as forum software shows it) or text\n"
+    "      --league FILE       the logs are of the league file FILE's rounds: their\n"
+    "                          sessions with the penalties applied, and the top of\n"
+    "                          the standings after the round\n"
+    "      --codepage NAME     read log texts that aren't UTF-8 by the code page NAME\n"
+    "                          (default Windows-1252), for example WINDOWS-1251, CP932\n"
+    "  -h, --help              this usage\n"
+    "\n"
+    "Names and other texts of the logs are written as plain text in each format.\n"
+    "A log that can't be read is reported on standard error as \"pitboard: LOG:\n"
+    "MESSAGE\" and left out.\n"
+    "\n"
+    "Exit status: 0 when every LOG was read, 1 when any couldn't be, 2 for a usage\n"
+    "error.\n";
 
 const char* UsageOf(Command command) {
   switch (command) {
@@ -90,6 +125,8 @@ const char* UsageOf(Command command) {
       return JSON_USAGE;
     case Command::BuildSite:
       return SITE_USAGE;
+    case Command::WritePost:
+      return POST_USAGE;
     case Command::ConvertPages:
       break;
   }
@@ -116,8 +153,24 @@ constexpr ValueOption JSON_OPTIONS[] = {
 constexpr ValueOption SITE_OPTIONS[] = {
     {L"-o", L"--output", &CommandLine::output},
     {L"", L"--title", &CommandLine::title},
+    {L"", L"--watch", &CommandLine::watchFolder},
     {L"", L"--codepage", &CommandLine::codePage},
     {L"", L"--league", &CommandLine::league},
+};
+constexpr ValueOption POST_OPTIONS[] = {
+    {L"", L"--format", &CommandLine::format},
+    {L"", L"--codepage", &CommandLine::codePage},
+    {L"", L"--league", &CommandLine::league},
+};
+
+struct FormatName {
+  std::wstring_view name;
+  PostFormat format;
+};
+constexpr FormatName POST_FORMATS[] = {
+    {L"markdown", PostFormat::Markdown},
+    {L"bbcode", PostFormat::BBCode},
+    {L"text", PostFormat::Text},
 };
 
 class Parser {
@@ -135,6 +188,10 @@ class Parser {
       m_line.command = Command::BuildSite;
       m_options = SITE_OPTIONS;
       m_index = 1;
+    } else if (!m_arguments.empty() && m_arguments.front() == POST_COMMAND) {
+      m_line.command = Command::WritePost;
+      m_options = POST_OPTIONS;
+      m_index = 1;
     }
     for (; m_index < m_arguments.size() && m_line.error.empty(); ++m_index) {
       const std::wstring& argument = m_arguments[m_index];
@@ -146,6 +203,7 @@ class Parser {
         TakeOption(argument);
       }
     }
+    if (m_line.error.empty()) TakeFormat();
     if (m_line.error.empty()) CheckLogs();
     return m_line;
   }
@@ -196,20 +254,43 @@ class Parser {
     return true;
   }
 
+  void TakeFormat() {
+    if (!m_line.format) return;
+    for (const FormatName& known : POST_FORMATS) {
+      if (*m_line.format == known.name) {
+        m_line.postFormat = known.format;
+        return;
+      }
+    }
+    m_line.error = L"option --format takes markdown, bbcode or text, not " + *m_line.format;
+  }
+
   void CheckLogs() {
     if (m_line.help || m_line.version) return;
-    if (m_line.logs.empty() && m_line.command == Command::WriteJson) {
+    if (m_line.watchFolder) {
+      CheckWatch();
+    } else if (m_line.logs.empty() && m_line.command == Command::WriteJson) {
       m_line.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";
-    } else if (m_line.league && !m_line.logs.empty()) {
+    } else if (m_line.league && !m_line.logs.empty() && m_line.command == Command::BuildSite) {
       m_line.error = L"option --league takes no LOG: the league file names its logs";
     } else if (m_line.logs.empty() && !m_line.league && m_line.command == Command::BuildSite) {
       m_line.error = L"no LOG given (to convert a log named site into a page: pitboard ./site)";
+    } else if (m_line.logs.empty() && m_line.command == Command::WritePost) {
+      m_line.error = L"no LOG given (to convert a log named post into a page: pitboard ./post)";
     } else if (!m_line.output && m_line.command == Command::BuildSite) {
       m_line.error = L"option --output DIR is needed: the folder of the site";
-    } else if (m_line.logs.empty() && !m_line.league) {
+    } else if (m_line.logs.empty() && !(m_line.league && m_line.command == Command::BuildSite)) {
       m_line.error = L"no LOG given";
     } else if (m_line.output && m_line.logs.size() > 1 && m_line.command == Command::ConvertPages) {
       m_line.error = L"option --output takes one LOG only";
+    }
+  }
+
+  void CheckWatch() {
+    if (!m_line.logs.empty()) {
+      m_line.error = L"option --watch takes no LOG: the site is built from FOLDER's logs";
+    } else if (!m_line.output) {
+      m_line.error = L"option --output DIR is needed: the folder of the site";
     }
   }
 

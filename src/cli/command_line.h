@@ -13,12 +13,19 @@ namespace pitboard {
 inline constexpr std::wstring_view JSON_COMMAND = L"json";
 // The first argument "site" asks for a results site, in the same way.
 inline constexpr std::wstring_view SITE_COMMAND = L"site";
+// The first argument "post" asks for a forum post of the logs' sessions.
+inline constexpr std::wstring_view POST_COMMAND = L"post";
 
 enum class Command {
   ConvertPages,  // pitboard [OPTIONS] LOG...
   WriteJson,     // pitboard json [OPTIONS] LOG...
-  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG..., or --league FILE -o DIR
+  BuildSite,     // pitboard site [OPTIONS] -o DIR LOG..., or --league FILE -o DIR;
+                 // with --watch FOLDER, no LOG
+  WritePost,     // pitboard post [OPTIONS] LOG...
 };
+
+// The markup of a forum post.
+enum class PostFormat { Markdown, BBCode, Text };
 
 // What the pitboard command line was asked to do.
 struct CommandLine {
@@ -28,6 +35,9 @@ struct CommandLine {
   std::optional<std::wstring> qualifyingLog;  // -q, --qualifying; pages only
   std::optional<std::wstring> codePage;       // --codepage
   std::optional<std::wstring> title;          // --title; site only
+  std::optional<std::wstring> watchFolder;    // --watch; site only
+  std::optional<std::wstring> format;         // --format as given; post only
+  PostFormat postFormat = PostFormat::Markdown;  // what --format names
   std::optional<std::wstring> league;         // --league; site only, instead of LOGs
   bool help = false;
   bool version = false;
@@ -40,6 +50,7 @@ CommandLine ParseCommandLine(const std::vector<std::wstring>& arguments);
 extern const char* const USAGE;
 extern const char* const JSON_USAGE;
 extern const char* const SITE_USAGE;
+extern const char* const POST_USAGE;
 
 // The usage of `command`.
 const char* UsageOf(Command command);

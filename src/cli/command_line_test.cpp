@@ -122,5 +122,59 @@ TEST(CommandLineTest, SiteOfALeagueTakesItsFileInsteadOfLogs) {
   }
 }
 
+TEST(CommandLineTest, WatchTakesAFolderInsteadOfLogs) {
+  const CommandLine line =
+      ParseCommandLine({L"site", L"--watch", L"Results", L"--league", L"cup.toml", L"-o", L"out"});
+  EXPECT_EQ(line.error, L"");
+  EXPECT_EQ(line.command, Command::BuildSite);
+  EXPECT_EQ(line.watchFolder, L"Results");
+  EXPECT_EQ(line.league, L"cup.toml");
+  struct Case {
+    std::vector<std::wstring> arguments;
+    std::wstring error;
+  };
+  const Case cases[] = {
+      {{L"site", L"--watch", L"Results", L"a.txt", L"-o", L"out"},
+       L"option --watch takes no LOG: the site is built from FOLDER's logs"},
+      {{L"site", L"--watch", L"Results"}, L"option --output DIR is needed: the folder of the site"},
+      {{L"site", L"-o", L"out", L"--watch"}, L"option --watch needs a value"},
+      {{L"--watch", L"Results", L"-o", L"out.html"}, L"unknown option --watch"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << Join(c.arguments);
+  }
+}
+
+TEST(CommandLineTest, PostNamesItsFormat) {
+  struct Case {
+    std::vector<std::wstring> arguments;
+    PostFormat format;
+    std::wstring error;
+  };
+  const Case cases[] = {
+      {{L"post", L"a.txt"}, PostFormat::Markdown, L""},
+      {{L"post", L"--format", L"bbcode", L"a.txt"}, PostFormat::BBCode, L""},
+      {{L"post", L"--format=text", L"--league", L"cup.toml", L"a.txt"}, PostFormat::Text, L""},
+      {{L"post", L"--format=markdown", L"a.txt"}, PostFormat::Markdown, L""},
+      {{L"post", L"--format", L"html", L"a.txt"}, PostFormat::Markdown,
+       L"option --format takes markdown, bbcode or text, not html"},
+      {{L"post", L"--format", L"BBCode", L"a.txt"}, PostFormat::Markdown,
+       L"option --format takes markdown, bbcode or text, not BBCode"},
+      {{L"post"}, PostFormat::Markdown,
+       L"no LOG given (to convert a log named post into a page: pitboard ./post)"},
+      {{L"post", L"--league", L"cup.toml"}, PostFormat::Markdown, L"no LOG given (to convert a log named post into a page: pitboard ./post)"},
+      {{L"post", L"-o", L"x", L"a.txt"}, PostFormat::Markdown, L"unknown option -o"},
+      {{L"--format", L"text", L"a.txt"}, PostFormat::Markdown, L"unknown option --format"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.error, c.error) << Join(c.arguments);
+    if (c.error.empty()) {
+      EXPECT_EQ(line.command, Command::WritePost) << Join(c.arguments);
+      EXPECT_EQ(line.postFormat, c.format) << Join(c.arguments);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pitboard

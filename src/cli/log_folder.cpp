@@ -30,6 +30,8 @@ std::wstring WidePath(const fs::path& path) {
 #endif
 }
 
+}  // namespace
+
 bool HasLogExtension(const std::wstring& name) {
   if (name.size() < LOG_EXTENSION.size()) return false;
   return std::equal(
@@ -38,7 +40,10 @@ bool HasLogExtension(const std::wstring& name) {
       [](wchar_t a, wchar_t b) { return a == (b >= L'A' && b <= L'Z' ? b + 32 : b); });
 }
 
-}  // namespace
+bool PathExists(const std::wstring& path) {
+  std::error_code error;
+  return fs::exists(NativePath(path), error);
+}
 
 bool IsFolder(const std::wstring& path) {
   std::error_code error;

@@ -5,6 +5,12 @@
 
 namespace pitboard {
 
+// True when the file name `name` ends in ".txt" (in any case): a log's name.
+bool HasLogExtension(const std::wstring& name);
+
+// True when something (a file, a folder) is at `path`.
+bool PathExists(const std::wstring& path);
+
 // True when `path` names a folder.
 bool IsFolder(const std::wstring& path);
 

@@ -6,7 +6,9 @@
 #include "cli/cli_host.h"
 #include "cli/command_line.h"
 #include "cli/json_command.h"
+#include "cli/post_command.h"
 #include "cli/site_command.h"
+#include "cli/watch_command.h"
 #include "framework/code_page.h"
 #include "framework/wide_text.h"
 
@@ -71,7 +73,11 @@ int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostr
 
   const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
   if (line.command == Command::WriteJson) return RunJsonCommand(line, fallback, out, err);
+  if (line.command == Command::BuildSite && line.watchFolder) {
+    return RunWatchCommand(line, fallback, out, err);
+  }
   if (line.command == Command::BuildSite) return RunSiteCommand(line, fallback, out, err);
+  if (line.command == Command::WritePost) return RunPostCommand(line, fallback, out, err);
 
   // One model for the whole run, refilled by each conversion.
   const auto model = std::make_unique<ResultModel>();

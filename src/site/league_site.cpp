@@ -1,13 +1,11 @@
 #include "site/league_site.h"
 
-#include <memory>
-
 #include "framework/wide_text.h"
-#include "report/page_file.h"
 #include "season/standings.h"
 #include "site/html_writer.h"
 #include "site/league_plan.h"
 #include "site/session_page.h"
+#include "site/site_file.h"
 #include "site/standings_json.h"
 #include "site/standings_page.h"
 
@@ -24,14 +22,18 @@ std::wstring PathIn(const std::wstring& folder, std::string_view name) {
   return path + Utf8ToWide(name);
 }
 
-// Writes one file to `path` with `write`; false when it couldn't be written whole.
+// Builds one file with `write` and puts it at `path` unless the file holds it
+// already (then left alone), adding `path` to `written` when replaced; false
+// when it couldn't be written whole.
 template <typename Write>
-bool WriteFile(const std::wstring& path, Write write) {
-  const std::unique_ptr<PageFile> file = PageFile::Create(path);
-  if (!file) return false;
-  HtmlWriter out(*file);
+bool WriteFile(const std::wstring& path, Write write, std::vector<std::wstring>& written) {
+  StringSink bytes;
+  HtmlWriter out(bytes);
   write(out);
-  return out.Flush() && file->Commit();
+  out.Flush();
+  const SiteFileWrite result = ReplaceSiteFile(path, bytes.bytes());
+  if (result == SiteFileWrite::Written) written.push_back(path);
+  return result != SiteFileWrite::Failed;
 }
 
 std::string Plural(int count, std::string_view one, std::string_view many) {
@@ -81,20 +83,22 @@ LeagueSiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& seas
       const SessionPageInfo info{title, plan[r].round->name + " \xC2\xB7 " + page.name,
                                  std::string(INDEX_NAME), Decisions(season.decisions[r][s])};
       const std::wstring path = PathIn(folder, page.fileName);
-      if (!WriteFile(path, [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); })) {
+      if (!WriteFile(path, [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); },
+                     outcome.writtenPages)) {
         outcome.failedPages.push_back(path);
       }
     }
   }
   const std::wstring jsonPath = PathIn(folder, STANDINGS_JSON_NAME);
   const std::string json = StandingsJson(season.league, standings);
-  if (!WriteFile(jsonPath, [&](HtmlWriter& out) { out.Markup(json); })) {
+  if (!WriteFile(jsonPath, [&](HtmlWriter& out) { out.Markup(json); }, outcome.writtenPages)) {
     outcome.failedPages.push_back(jsonPath);
   }
   const std::wstring indexPath = PathIn(folder, INDEX_NAME);
-  if (WriteFile(indexPath, [&](HtmlWriter& out) {
-        WriteStandingsPage(out, season.league, standings, plan);
-      })) {
+  if (WriteFile(
+          indexPath,
+          [&](HtmlWriter& out) { WriteStandingsPage(out, season.league, standings, plan); },
+          outcome.writtenPages)) {
     outcome.indexPath = indexPath;
   } else {
     outcome.failedPages.push_back(indexPath);

@@ -11,6 +11,9 @@ namespace pitboard {
 struct LeagueSiteOutcome {
   std::wstring indexPath;                 // the index's path, when it was written
   std::vector<std::wstring> failedPages;  // files that couldn't be written
+  // Files replaced: their bytes changed. One that would come out as its file
+  // already holds it is left alone, and named in neither list.
+  std::vector<std::wstring> writtenPages;
 };
 
 // Writes the site of a league's season into the existing `folder`: a page per

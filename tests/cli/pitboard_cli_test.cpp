@@ -432,5 +432,40 @@ TEST_F(PitboardCliTest, JsonReadsTextsByTheCodePageGiven) {
             "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80");
 }
 
+TEST_F(PitboardCliTest, PostGoesOnAfterALogThatCantBeRead) {
+  const std::string examples = std::string(PITBOARD_SOURCE_DIR) + "/examples/";
+  const std::string notALog = Write("notes.txt", "Shopping list\n");
+  const Finished run =
+      Pitboard({"post", "--format", "text", notALog, examples + "gtl_race.txt", Path("gone.txt")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + notALog +
+                         ": Not a result log: it has no driver section "
+                         "([SlotNNN]).\npitboard: " +
+                         Path("gone.txt") + ": Can't open this file.\n");
+  EXPECT_THAT(run.out, StartsWith("examples \xC2\xB7 Race\n"));
+  EXPECT_THAT(run.out, HasSubstr("\nPodium\n1. "));
+
+  const Finished good = Pitboard({"post", examples + "gtl_race.txt"});
+  EXPECT_EQ(good.status, 0);
+  EXPECT_THAT(good.out, StartsWith("**examples \xC2\xB7 Race**\n"));
+  EXPECT_EQ(Pitboard({"post", "--format", "html", examples + "gtl_race.txt"}).status, 2);
+}
+
+TEST_F(PitboardCliTest, PostOfALeagueRoundEndsWithTheStandingsAfterIt) {
+  const std::string league = std::string(PITBOARD_SOURCE_DIR) + "/examples/league/";
+  const std::string race =
+      league + "round02_Brands_Hatch/Brands_Hatch_2026_03_08_20_00_10_Race1.txt";
+  const Finished run = Pitboard({"post", "--league", league + "league.toml", race});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out,
+              StartsWith("**Nordic Touring Cup \xC2\xB7 Brands Hatch \xC2\xB7 Race 1**\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n**Standings after Brands Hatch:**\n1. "));
+
+  const Finished outside = Pitboard({"post", "--league", league + "league.toml",
+                                     std::string(PITBOARD_SOURCE_DIR) + "/examples/gtl_race.txt"});
+  EXPECT_EQ(outside.status, 1);
+  EXPECT_THAT(outside.err, HasSubstr("gtl_race.txt: This log is in no round of the league.\n"));
+}
+
 }  // namespace
 }  // namespace pitboard

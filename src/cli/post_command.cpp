@@ -1,0 +1,126 @@
+#include "cli/post_command.h"
+
+#include <string_view>
+#include <vector>
+
+#include "cli/log_folder.h"
+#include "framework/files.h"
+#include "framework/wide_text.h"
+#include "post/post_summary.h"
+#include "post/post_writer.h"
+#include "season/season_loader.h"
+#include "season/standings.h"
+#include "session/events.h"
+#include "session/session_reader.h"
+#include "site/league_plan.h"
+#include "site/standings_page.h"
+
+namespace pitboard {
+namespace {
+
+constexpr int EXIT_WRITTEN = 0;
+constexpr int EXIT_FAILED = 1;
+
+void Report(std::ostream& err, const std::wstring& path, std::string_view message) {
+  err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
+}
+
+// Adds the sessions of the log at `path` to `sessions`; false, with a message,
+// when it can't be read.
+bool ReadLog(const std::wstring& path, const CodePage& fallback, std::vector<Session>& sessions,
+             std::ostream& err) {
+  SessionLog log = ReadSessionLog(path, fallback);
+  switch (log.status) {
+    case SessionLogStatus::NotOpened:
+      Report(err, path, "Can't open this file.");
+      return false;
+    case SessionLogStatus::NoDriver:
+      Report(err, path, "Not a result log: it has no driver section ([SlotNNN]).");
+      return false;
+    case SessionLogStatus::Read:
+      break;
+  }
+  for (Session& session : log.sessions) sessions.push_back(std::move(session));
+  return true;
+}
+
+const PostMarkup& MarkupOf(PostFormat format) {
+  switch (format) {
+    case PostFormat::BBCode:
+      return BBCODE_POST;
+    case PostFormat::Text:
+      return TEXT_POST;
+    case PostFormat::Markdown:
+      break;
+  }
+  return MARKDOWN_POST;
+}
+
+// The standings after round `last` of `season`: those of a season whose later
+// rounds haven't been raced yet (they count as missed, as they would then).
+Standings StandingsAfter(const Season& season, std::size_t last) {
+  std::vector<Round> rounds = season.rounds;
+  for (std::size_t r = last + 1; r < rounds.size(); ++r) rounds[r].sessions.clear();
+  return ComputeStandings(season.league, rounds);
+}
+
+// The posts of the sessions of the log at `path` in a round of `season`, with
+// the penalties applied and the standings after that round; false, with a
+// message, when no round of the league holds it.
+bool WriteLeaguePosts(const Season& season, const std::vector<PlannedRound>& plan,
+                      const std::wstring& path, const PostMarkup& markup, std::string& posts,
+                      std::ostream& err) {
+  const std::string title = LeagueTitle(season.league);
+  bool found = false;
+  for (std::size_t r = 0; r < plan.size(); ++r) {
+    for (const PlannedSession& page : plan[r].sessions) {
+      if (!IsSameFile(Utf8ToWide(page.session->file), path)) continue;
+      const std::string& round = plan[r].round->name;
+      PostSummary summary =
+          SummarizeSession(*page.session, title, round + " \xC2\xB7 " + page.name);
+      AddStandings(summary, StandingsAfter(season, r), round);
+      if (!posts.empty()) posts.append("\n");
+      posts.append(WritePost(summary, markup));
+      found = true;
+    }
+  }
+  if (!found) Report(err, path, "This log is in no round of the league.");
+  return found;
+}
+
+int RunLeaguePostCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
+                         std::ostream& err) {
+  const SeasonLoad load = LoadSeason(*line.league, fallback);
+  if (!load.season) {
+    err << "pitboard: " << load.error << "\n";
+    return EXIT_FAILED;
+  }
+  const std::vector<PlannedRound> plan = PlanLeagueSite(*load.season);
+  std::string posts;
+  bool allFound = true;
+  for (const std::wstring& path : line.logs) {
+    allFound = WriteLeaguePosts(*load.season, plan, path, MarkupOf(line.postFormat), posts, err) &&
+               allFound;
+  }
+  out << posts;
+  out.flush();
+  return allFound ? EXIT_WRITTEN : EXIT_FAILED;
+}
+
+}  // namespace
+
+int RunPostCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
+                   std::ostream& err) {
+  if (line.league) return RunLeaguePostCommand(line, fallback, out, err);
+  std::vector<Session> sessions;
+  bool allRead = true;
+  for (const std::wstring& path : line.logs) {
+    allRead = ReadLog(path, fallback, sessions, err) && allRead;
+  }
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  out << WriteEventPosts(events, MarkupOf(line.postFormat));
+  out.flush();
+  return allRead ? EXIT_WRITTEN : EXIT_FAILED;
+}
+
+}  // namespace pitboard

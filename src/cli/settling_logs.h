@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pitboard {
+
+// The game writes a log over a second or more. A log is read once it has been
+// still for QUIET_MS and ends in "[END]"; one that never gets its "[END]" is
+// read as it stands once it has been still for GIVE_UP_MS (the reader then
+// tells whether it is a log at all).
+inline constexpr int64_t QUIET_MS = 500;
+inline constexpr int64_t GIVE_UP_MS = 5000;
+
+// True when `bytes` end in "[END]" and nothing but blanks and line ends: the
+// game has written the log to its end.
+bool EndsAsWholeLog(std::string_view bytes);
+
+// The logs a watch has been told of, waiting until they have been still long
+// enough to be checked. Times are milliseconds on one steady clock.
+class SettlingLogs {
+ public:
+  // A log due for a check: how long it has been still.
+  struct Due {
+    std::wstring path;
+    int64_t lastChangeMs = 0;
+  };
+
+  // `path` changed at `nowMs`: its check waits until it has been still for QUIET_MS.
+  void Notice(const std::wstring& path, int64_t nowMs);
+  // Checked and found unfinished: checked again when it has been still for
+  // GIVE_UP_MS, unless it changes before.
+  void WaitForRest(const Due& due);
+  // Checked and found locked (the game holds it open): checked again after
+  // QUIET_MS, its last change kept.
+  void TryAgain(const Due& due, int64_t nowMs);
+  // The logs whose check is due at `nowMs`, taken out of the waiting.
+  std::vector<Due> TakeDue(int64_t nowMs);
+  // Milliseconds from `nowMs` to the next check; nullopt when no log waits.
+  std::optional<int64_t> TimeToNextCheck(int64_t nowMs) const;
+
+ private:
+  struct Waiting {
+    int64_t lastChangeMs = 0;
+    int64_t checkAtMs = 0;
+  };
+  std::map<std::wstring, Waiting> m_waiting;
+};
+
+}  // namespace pitboard

@@ -1,0 +1,54 @@
+#include "post/post_markup.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view ZERO_WIDTH_SPACE = "\xE2\x80\x8B";
+constexpr unsigned char FIRST_PRINTABLE = 0x20;
+constexpr unsigned char DELETE = 0x7F;
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < FIRST_PRINTABLE || byte == DELETE;
+}
+
+// The characters CommonMark lets a backslash escape: all ASCII punctuation.
+bool IsAsciiPunctuation(char c) {
+  return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+         (c >= '{' && c <= '~');
+}
+
+}  // namespace
+
+std::string PlainText(std::string_view text) {
+  std::string plain;
+  for (const char c : text) {
+    if (!IsControl(c)) plain.push_back(c);
+  }
+  return plain;
+}
+
+std::string MarkdownText(std::string_view text) {
+  std::string escaped;
+  for (const char c : PlainText(text)) {
+    if (IsAsciiPunctuation(c)) escaped.push_back('\\');
+    escaped.push_back(c);
+  }
+  return escaped;
+}
+
+std::string BBCodeText(std::string_view text) {
+  std::string escaped;
+  for (const char c : PlainText(text)) {
+    escaped.push_back(c);
+    if (c == '[') escaped.append(ZERO_WIDTH_SPACE);
+  }
+  return escaped;
+}
+
+const PostMarkup MARKDOWN_POST = {MarkdownText, "**", "**", "", "", "", "", "- ", true};
+const PostMarkup BBCODE_POST = {BBCodeText, "[b]",       "[/b]", "[list=1]\n", "[/list]\n",
+                                "[list]\n", "[/list]\n", "[*]",  false};
+const PostMarkup TEXT_POST = {PlainText, "", "", "", "", "", "", "- ", true};
+
+}  // namespace pitboard

@@ -1,0 +1,76 @@
+#include "post/post_summary.h"
+
+#include "site/time_text.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::size_t TOP_PLACES = 3;
+constexpr std::size_t ISO_DATE_LENGTH = 10;
+constexpr std::string_view DISQUALIFIED = "Disqualified";
+
+// The leader's time, else the gap to him, else what kept him from one.
+std::string PlaceTime(const DriverResult& driver, bool isRace) {
+  const std::optional<int64_t> leaderTime = isRace ? driver.raceTimeMs : driver.bestLapMs;
+  if (driver.position == 1 && leaderTime && driver.status == DriverStatus::Finished) {
+    return isRace ? FormatRaceTime(*leaderTime) : FormatLapTime(*leaderTime);
+  }
+  if (isRace && driver.status != DriverStatus::Finished) return driver.reasonText;
+  if (driver.gapLaps > 0) return FormatLapsBehind(driver.gapLaps);
+  if (driver.gapMs) return FormatGap(*driver.gapMs);
+  return isRace ? driver.reasonText : "no time";
+}
+
+std::optional<PostFastestLap> FastestLap(const Session& session) {
+  const DriverResult* fastest = nullptr;
+  for (const DriverResult& driver : session.results) {
+    if (driver.bestLapMs && (!fastest || *driver.bestLapMs < *fastest->bestLapMs)) {
+      fastest = &driver;
+    }
+  }
+  if (!fastest) return std::nullopt;
+  return PostFastestLap{fastest->name, FormatLapTime(*fastest->bestLapMs), fastest->bestLapNumber};
+}
+
+std::optional<std::string> DateOf(const Session& session) {
+  if (session.isoDate && session.isoDate->size() >= ISO_DATE_LENGTH) {
+    return session.isoDate->substr(0, ISO_DATE_LENGTH);
+  }
+  return session.dateText;
+}
+
+}  // namespace
+
+PostSummary SummarizeSession(const Session& session, const std::string& eventTitle,
+                             const std::string& sessionName) {
+  PostSummary summary;
+  summary.eventTitle = eventTitle;
+  summary.sessionName = sessionName;
+  summary.isRace = session.kind == SessionKind::Race;
+  summary.track = session.track;
+  summary.date = DateOf(session);
+  summary.game = session.game;
+  for (const DriverResult& driver : session.results) {
+    if (summary.top.size() == TOP_PLACES) break;
+    summary.top.push_back({driver.position, driver.name, PlaceTime(driver, summary.isRace)});
+  }
+  summary.fastestLap = FastestLap(session);
+  if (!summary.isRace) return summary;
+  for (const DriverResult& driver : session.results) {
+    if (driver.status == DriverStatus::Finished) continue;
+    const std::string reason =
+        driver.status == DriverStatus::Dq ? std::string(DISQUALIFIED) : driver.reasonText;
+    summary.retirements.push_back({driver.name, reason, driver.laps});
+  }
+  return summary;
+}
+
+void AddStandings(PostSummary& summary, const Standings& standings, const std::string& roundName) {
+  summary.standingsAfter = roundName;
+  for (const DriverStanding& driver : standings.drivers) {
+    if (summary.standings.size() == POST_STANDINGS) break;
+    summary.standings.push_back({driver.position, driver.name, driver.points});
+  }
+}
+
+}  // namespace pitboard

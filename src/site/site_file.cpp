@@ -1,0 +1,46 @@
+#include "site/site_file.h"
+
+#include <memory>
+
+#include "framework/files.h"
+#include "framework/wide_text.h"
+#include "report/page_file.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::size_t READ_CHUNK = 64 * 1024;
+
+// True when the file at `path` holds exactly `bytes`; reads no further than
+// it takes to tell.
+bool HoldsBytes(const std::wstring& path, std::string_view bytes) {
+  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
+  if (!file) return false;
+  std::string chunk(READ_CHUNK, '\0');
+  std::string_view rest = bytes;
+  for (;;) {
+    const std::size_t count = file->Read(chunk.data(), chunk.size());
+    if (count == 0) return rest.empty();
+    if (count > rest.size() || std::string_view(chunk.data(), count) != rest.substr(0, count)) {
+      return false;
+    }
+    rest.remove_prefix(count);
+  }
+}
+
+}  // namespace
+
+SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes) {
+  if (HoldsBytes(path, bytes)) return SiteFileWrite::Unchanged;
+  const std::unique_ptr<PageFile> file = PageFile::Create(path);
+  if (!file || !file->Write(bytes) || !file->Commit()) return SiteFileWrite::Failed;
+  return SiteFileWrite::Written;
+}
+
+std::wstring SitePath(const std::wstring& folder, std::string_view name) {
+  std::wstring path = folder;
+  if (!path.empty() && path.back() != L'/' && path.back() != L'\\') path += L'/';
+  return path + Utf8ToWide(name);
+}
+
+}  // namespace pitboard
