@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_host.h"
+#include "cli/session_logs.h"
 #include "cli/stream_sink.h"
 #include "framework/wide_text.h"
 #include "report/page_file.h"
@@ -18,29 +19,6 @@ namespace {
 constexpr int EXIT_WRITTEN = 0;
 constexpr int EXIT_FAILED = 1;
 
-void Report(std::ostream& err, const std::wstring& path, std::string_view message) {
-  err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
-}
-
-// Adds the sessions of the log at `path` to `sessions`; false, with a message,
-// when it can't be read.
-bool ReadLog(const std::wstring& path, const CodePage& fallback, std::vector<Session>& sessions,
-             std::ostream& err) {
-  SessionLog log = ReadSessionLog(path, fallback);
-  switch (log.status) {
-    case SessionLogStatus::NotOpened:
-      Report(err, path, "Can't open this file.");
-      return false;
-    case SessionLogStatus::NoDriver:
-      Report(err, path, "Not a result log: it has no driver section ([SlotNNN]).");
-      return false;
-    case SessionLogStatus::Read:
-      break;
-  }
-  for (Session& session : log.sessions) sessions.push_back(std::move(session));
-  return true;
-}
-
 // Writes the document to `path`, or to `out` for standard output.
 bool WriteDocument(const std::vector<Event>& events, const std::optional<std::wstring>& path,
                    std::ostream& out, std::ostream& err) {
@@ -50,7 +28,7 @@ bool WriteDocument(const std::vector<Event>& events, const std::optional<std::ws
   }
   const std::unique_ptr<PageFile> file = PageFile::Create(*path);
   if (!file || !WriteEventsJson(events, *file) || !file->Commit()) {
-    Report(err, *path, "Can't write the JSON file.");
+    ReportFile(err, *path, "Can't write the JSON file.");
     return false;
   }
   out << WideToUtf8(*path) << "\n";
@@ -64,7 +42,7 @@ int RunJsonCommand(const CommandLine& line, const CodePage& fallback, std::ostre
   std::vector<Session> sessions;
   bool allRead = true;
   for (const std::wstring& path : line.logs) {
-    allRead = ReadLog(path, fallback, sessions, err) && allRead;
+    allRead = ReadLogSessions(path, fallback, sessions, err) && allRead;
   }
   if (sessions.empty()) return EXIT_FAILED;
   const std::vector<Event> events = GroupEvents(std::move(sessions));

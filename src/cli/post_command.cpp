@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/log_folder.h"
+#include "cli/session_logs.h"
 #include "framework/files.h"
 #include "framework/wide_text.h"
 #include "post/post_summary.h"
@@ -20,29 +21,6 @@ namespace {
 
 constexpr int EXIT_WRITTEN = 0;
 constexpr int EXIT_FAILED = 1;
-
-void Report(std::ostream& err, const std::wstring& path, std::string_view message) {
-  err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
-}
-
-// Adds the sessions of the log at `path` to `sessions`; false, with a message,
-// when it can't be read.
-bool ReadLog(const std::wstring& path, const CodePage& fallback, std::vector<Session>& sessions,
-             std::ostream& err) {
-  SessionLog log = ReadSessionLog(path, fallback);
-  switch (log.status) {
-    case SessionLogStatus::NotOpened:
-      Report(err, path, "Can't open this file.");
-      return false;
-    case SessionLogStatus::NoDriver:
-      Report(err, path, "Not a result log: it has no driver section ([SlotNNN]).");
-      return false;
-    case SessionLogStatus::Read:
-      break;
-  }
-  for (Session& session : log.sessions) sessions.push_back(std::move(session));
-  return true;
-}
 
 const PostMarkup& MarkupOf(PostFormat format) {
   switch (format) {
@@ -84,7 +62,7 @@ bool WriteLeaguePosts(const Season& season, const std::vector<PlannedRound>& pla
       found = true;
     }
   }
-  if (!found) Report(err, path, "This log is in no round of the league.");
+  if (!found) ReportFile(err, path, "This log is in no round of the league.");
   return found;
 }
 
@@ -115,7 +93,7 @@ int RunPostCommand(const CommandLine& line, const CodePage& fallback, std::ostre
   std::vector<Session> sessions;
   bool allRead = true;
   for (const std::wstring& path : line.logs) {
-    allRead = ReadLog(path, fallback, sessions, err) && allRead;
+    allRead = ReadLogSessions(path, fallback, sessions, err) && allRead;
   }
   const std::vector<Event> events = GroupEvents(std::move(sessions));
   out << WriteEventPosts(events, MarkupOf(line.postFormat));

@@ -8,6 +8,7 @@
 
 #include "cli/league_command.h"
 #include "cli/log_folder.h"
+#include "cli/session_logs.h"
 #include "framework/wide_text.h"
 #include "session/events.h"
 #include "session/session_reader.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int EXIT_WRITTEN = 0;
 constexpr int EXIT_FAILED = 1;
-
-void Report(std::ostream& err, const std::wstring& path, std::string_view message) {
-  err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
-}
 
 // The logs named on the command line, each folder replaced by its logs; a log
 // named twice counts once.
@@ -46,18 +43,9 @@ std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) 
 // The sessions of the log at `path`, or none, with a message, when it can't be read.
 std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback,
                              std::ostream& err) {
-  SessionLog log = ReadSessionLog(path, fallback);
-  switch (log.status) {
-    case SessionLogStatus::NotOpened:
-      Report(err, path, "Can't open this file.");
-      break;
-    case SessionLogStatus::NoDriver:
-      Report(err, path, "Not a result log: it has no driver section ([SlotNNN]).");
-      break;
-    case SessionLogStatus::Read:
-      return std::move(log.sessions);
-  }
-  return {};
+  std::vector<Session> sessions;
+  ReadLogSessions(path, fallback, sessions, err);
+  return sessions;
 }
 
 // What the first pass keeps of a session: what groups it into its event and
@@ -121,7 +109,7 @@ class SiteBuild {
     }
     const std::optional<std::wstring> index =
         WriteIndex(folder, plan, title ? *title : IndexTitle(plan), failedPages);
-    for (const std::wstring& page : failedPages) Report(m_err, page, "Can't write this page.");
+    for (const std::wstring& page : failedPages) ReportFile(m_err, page, "Can't write this page.");
     if (index) out << WideToUtf8(*index) << "\n";
     return allWhole && failedPages.empty();
   }
@@ -142,8 +130,8 @@ class SiteBuild {
     std::vector<Event> events = GroupEvents(std::move(sessions));
     if (events.size() != 1 || events[0].sessions.size() != event.sessions.size()) {
       for (const auto& [order, path] : logs) {
-        Report(m_err, path,
-               "The log changed while the site was built; its pages were not written.");
+        ReportFile(m_err, path,
+                   "The log changed while the site was built; its pages were not written.");
       }
     }
     return events;
@@ -164,7 +152,7 @@ int RunSiteCommand(const CommandLine& line, const CodePage& fallback, std::ostre
   if (line.league) return RunLeagueSiteCommand(line, fallback, out, err);
   const std::wstring& folder = *line.output;
   if (!MakeFolder(folder)) {
-    Report(err, folder, "Can't make the folder of the site.");
+    ReportFile(err, folder, "Can't make the folder of the site.");
     return EXIT_FAILED;
   }
   SiteBuild build(line, fallback, err);
