@@ -69,9 +69,15 @@ start_wine() {
   export WINEPREFIX=$WORK/prefix WINEARCH=win32 WINEDEBUG=-all
   # No Mono or Gecko: nothing here needs them, and their installers would ask.
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  # The dialog reads log texts by Windows' ANSI code page, which Wine takes from the
-  # locale: an English one gives Windows-1252, the command line's default, so the
-  # dialog's pages can be compared with the Linux pitboard's.
-  export LC_ALL=C.UTF-8
-  wineboot --init >"$WORK/wineboot.log" 2>&1 || fail "wineboot failed; see $WORK/wineboot.log"
+  if ! wineboot --init >"$WORK/wineboot.log" 2>&1; then
+    tail -n 20 "$WORK/wineboot.log" | sed 's/^/  wineboot: /' >&2
+    fail "wineboot failed; see $WORK/wineboot.log"
+  fi
+}
+
+# wine_ansi_code_page: the number of the prefix's ANSI code page, which Wine takes
+# from the locale it runs in (1252 under an English one).
+wine_ansi_code_page() {
+  wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
+    tr -d '\r' | awk '$1 == "ACP" { print $3 }'
 }
