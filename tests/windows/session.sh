@@ -69,10 +69,16 @@ start_wine() {
   export WINEPREFIX=$WORK/prefix WINEARCH=win32 WINEDEBUG=-all
   # No Mono or Gecko: nothing here needs them, and their installers would ask.
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  if ! wineboot --init >"$WORK/wineboot.log" 2>&1; then
-    tail -n 20 "$WORK/wineboot.log" | sed 's/^/  wineboot: /' >&2
-    fail "wineboot failed; see $WORK/wineboot.log"
-  fi
+  # A second try in a new prefix when the first fails, as a first start of
+  # wineserver on a fresh machine now and then does.
+  local try
+  for try in 1 2; do
+    wineboot --init >"$WORK/wineboot.log" 2>&1 && return 0
+    tail -n 20 "$WORK/wineboot.log" | sed "s/^/  wineboot (try $try): /" >&2
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  done
+  fail "wineboot failed; see $WORK/wineboot.log"
 }
 
 # wine_ansi_code_page: the number of the prefix's ANSI code page, which Wine takes
