@@ -215,8 +215,11 @@ class ResultLogReader {
   static void HandleLap(const LapFields& fields, SlotRecord& record, TimeKey& bestLapKey) {
     const int32_t lap = ReadNumber(fields.index);
     if (lap < 0) return;
-    if (lap < LAP_CELLS) StoreLapCell(record, lap, fields.time);
-    if (MakeTimeKey(fields.time) < bestLapKey) {
+    TimeKey key;
+    const bool lapTimeShape = ReadLapTimeShape(fields.time, key);
+    if (!lapTimeShape) key = MakeTimeKeyOfAnyText(fields.time);
+    if (lap < LAP_CELLS) StoreLapCell(record, lap, fields.time, lapTimeShape);
+    if (key < bestLapKey) {
       StoreText(record.bestLap, fields.time);
       // The stored text may be cut short, and later laps compare with it as stored.
       bestLapKey = MakeTimeKey(FieldText(record.bestLap));

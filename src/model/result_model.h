@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace pitboard {
@@ -24,6 +23,15 @@ struct SessionHeader {
   int32_t maxLaps;
 };
 
+// A lap cell: at most nine bytes of a lap's time text.
+struct LapCellText {
+  char bytes[LAP_CELL_SIZE];
+  uint8_t size;
+  // Set when the text is a lap time of the usual shape with no line end in the
+  // cell: blanks, digits, ":" and "." only, so a page takes it as it stands.
+  bool usualTime;
+};
+
 struct SlotRecord {
   int32_t slotId;
   char driverName[TEXT_SIZE];
@@ -33,7 +41,7 @@ struct SlotRecord {
   int32_t lapsCompleted;
   char raceTime[RACE_TIME_SIZE];
   int32_t reasonCode;
-  char lapTimes[LAP_CELLS][LAP_CELL_SIZE];
+  LapCellText lapTimes[LAP_CELLS];
   char bestLap[BEST_LAP_SIZE];
   int32_t bestLapNumber;
 };
@@ -76,13 +84,20 @@ void StoreText(char (&field)[N], std::string_view value) {
 // Lap cell `index` (0 to LAP_CELLS - 1): at most nine bytes. Inline, with the
 // next: the reader stores, and the lap chart reads, every lap.
 inline std::string_view LapCell(const SlotRecord& record, int index) {
-  return FieldText(record.lapTimes[index]);
+  const LapCellText& cell = record.lapTimes[index];
+  return std::string_view(cell.bytes, cell.size);
 }
-// Stores `value` cut to nine bytes; a shorter text gets an end mark inside the cell.
-inline void StoreLapCell(SlotRecord& record, int index, std::string_view value) {
-  char* cell = record.lapTimes[index];
-  std::memset(cell, 0, LAP_CELL_SIZE);
-  value.copy(cell, value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE);
+// Stores `value` cut to nine bytes. `value` holds no NUL byte (the lines of a
+// log end their text at one); `lapTimeShape` says it has the lap time's shape
+// (ReadLapTimeShape), whose only byte a page doesn't take as it stands is a
+// line end at its close.
+inline void StoreLapCell(SlotRecord& record, int index, std::string_view value,
+                         bool lapTimeShape = false) {
+  LapCellText& cell = record.lapTimes[index];
+  const std::size_t size = value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE;
+  value.copy(cell.bytes, size);
+  cell.size = static_cast<uint8_t>(size);
+  cell.usualTime = lapTimeShape && size != 0 && cell.bytes[size - 1] != '\n';
 }
 
 }  // namespace pitboard

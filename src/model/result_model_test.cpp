@@ -45,6 +45,28 @@ TEST(ResultModelTest, LapCellsHoldNineBytesWithoutTouchingTheirNeighbours) {
   EXPECT_EQ(FieldText(record.bestLap), "--");  // the field after the last cell
 }
 
+TEST(ResultModelTest, ALapTimeOfTheUsualShapeIsMarkedUnlessItKeepsALineEnd) {
+  struct Case {
+    std::string_view value;
+    bool lapTimeShape;
+    bool usualTime;
+  };
+  const Case cases[] = {
+      {" 1:49.499", true, true},     {"1:49.499\n", true, false},
+      {" 1:49.499\n", true, true},  // the line end is cut off with the tenth byte
+      {"1:49.499", false, false},    {"", true, false},
+  };
+  auto table = std::make_unique<SlotTable>();
+  StartRecord(*table, 0);
+  SlotRecord& record = table->records[0];
+  for (const Case& c : cases) {
+    StoreLapCell(record, 7, " 9:59.999", true);  // the earlier text and mark go
+    StoreLapCell(record, 7, c.value, c.lapTimeShape);
+    EXPECT_EQ(record.lapTimes[7].usualTime, c.usualTime) << c.value;
+    EXPECT_EQ(LapCell(record, 7), c.value.substr(0, LAP_CELL_SIZE)) << c.value;
+  }
+}
+
 TEST(ResultModelTest, SwapSlotsTradesEveryField) {
   auto table = std::make_unique<SlotTable>();
   table->records[0].slotId = 4;

@@ -33,7 +33,7 @@ void PutLapCell(TableMarkup& markup, const SlotRecord& record, int lap) {
   const Palette& palette = markup.palette();
   const std::string_view time = LapCell(record, lap - 1);
   if (!time.empty() && lap != record.bestLapNumber) {
-    markup.TimeCell(time);
+    markup.LapTimeCell(record.lapTimes[lap - 1]);
     return;
   }
   markup.CellOpening();

@@ -128,21 +128,13 @@ void PageWriter::PutCell(const CellFrame& frame, std::string_view logText) {
   // One test per byte and no branch: cell texts are short.
   bool replaced = false;
   for (const char byte : logText) replaced |= REPLACED[static_cast<unsigned char>(byte)];
-  if (replaced || !frame.fits()) {
+  if (replaced) {
     PutBytes(frame.opening());
     PutText(logText);
     PutBytes(frame.closing());
     return;
   }
-  // The blocks are copied whole, in a size the compiler knows; only the bytes
-  // of the frame count.
-  char* out = Room(CellFrame::OPENING_ROOM + logText.size() + CellFrame::CLOSING_ROOM);
-  std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
-  out += frame.opening().size();
-  std::memcpy(out, logText.data(), logText.size());
-  out += logText.size();
-  std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
-  Advance(out + frame.closing().size());
+  PutPlainCell(frame, logText);
 }
 
 }  // namespace pitboard

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,25 @@ class PageWriter {
   // The frame's opening, `logText` as PutText writes it, and the frame's
   // closing: copied in one go when the text has nothing to replace.
   void PutCell(const CellFrame& frame, std::string_view logText);
+  // PutCell for a text that PutText would write as it stands: nothing from 0x80
+  // up, no line end, none of "&", "<", ">" and '"'.
+  void PutPlainCell(const CellFrame& frame, std::string_view plainText) {
+    if (!frame.fits()) {
+      PutBytes(frame.opening());
+      PutBytes(plainText);
+      PutBytes(frame.closing());
+      return;
+    }
+    // The blocks are copied whole, in a size the compiler knows; only the bytes
+    // of the frame count.
+    char* out = Room(CellFrame::OPENING_ROOM + plainText.size() + CellFrame::CLOSING_ROOM);
+    std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
+    out += frame.opening().size();
+    std::memcpy(out, plainText.data(), plainText.size());
+    out += plainText.size();
+    std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
+    Advance(out + frame.closing().size());
+  }
   // A decimal integer, as "%d" writes it.
   void PutNumber(int64_t value);
   // A decimal integer of at least two digits, as "%02d" writes it.

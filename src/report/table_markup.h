@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/result_model.h"
 #include "report/page_writer.h"
 #include "report/palette.h"
 
@@ -44,6 +45,15 @@ class TableMarkup {
   void NameCell(std::string_view name);
   // "\t<Div Align=right>time</Div>", the time escaped.
   void TimeCell(std::string_view time);
+  // TimeCell for the time of a lap cell; a usual lap time is taken as it stands.
+  void LapTimeCell(const LapCellText& cell) {
+    const std::string_view time(cell.bytes, cell.size);
+    if (cell.usualTime) {
+      m_page.PutPlainCell(m_timeCell, time);
+    } else {
+      m_page.PutCell(m_timeCell, time);
+    }
+  }
 
   PageWriter& page() { return m_page; }
   const Palette& palette() const { return m_palette; }
