@@ -3,6 +3,16 @@
 #include <cstring>
 
 namespace pitboard {
+namespace {
+
+// The piece that ends at `length` bytes of `text`: its text ends at a NUL byte.
+std::string_view PieceText(const char* text, std::size_t length) {
+  const void* nul = std::memchr(text, '\0', length);
+  if (nul) length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
+  return std::string_view(text, length);
+}
+
+}  // namespace
 
 LineReader::LineReader(std::string_view bytes)
     : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
@@ -19,6 +29,23 @@ bool LineReader::Refill() {
 }
 
 bool LineReader::Next(std::string_view& piece) {
+  // Most lines lie whole in the chunk read from a file: the piece is taken
+  // where it lies, its CR LF made one "\n" in place.
+  if (m_file != nullptr && Refill()) {
+    const std::size_t available = static_cast<std::size_t>(m_end - m_pos);
+    const void* found = std::memchr(m_pos, '\n', available < PIECE_SIZE ? available : PIECE_SIZE);
+    if (found) {
+      char* start = m_chunk.get() + (m_pos - m_chunk.get());
+      std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - m_pos) + 1;
+      m_pos += length;
+      if (length >= 2 && start[length - 2] == '\r') {
+        start[length - 2] = '\n';
+        --length;
+      }
+      piece = PieceText(start, length);
+      return true;
+    }
+  }
   std::size_t length = 0;
   bool lineEnd = false;
   while (length < PIECE_SIZE && Refill()) {
@@ -50,9 +77,7 @@ bool LineReader::Next(std::string_view& piece) {
     ++m_pos;
   }
 
-  const void* nul = std::memchr(m_piece, '\0', length);
-  if (nul) length = static_cast<const char*>(nul) - m_piece;
-  piece = std::string_view(m_piece, length);
+  piece = PieceText(m_piece, length);
   return true;
 }
 
