@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/command_run.h"
 #include "support/test_folder.h"
 
 namespace pitboard {
@@ -22,32 +23,11 @@ const std::string EXAMPLES = std::string(PITBOARD_SOURCE_DIR) + "/examples/";
 constexpr std::size_t ROUNDS = 6;
 constexpr std::size_t SESSIONS_PER_ROUND = 4;
 
-struct Finished {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 class LeagueSiteTest : public testing::Test {
  protected:
-  Finished Site(const std::vector<std::string>& arguments) {
-    std::string command = Quoted(PITBOARD_CLI);
-    command.append(" site");
-    for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
-    command.append(" >").append(Quoted(m_capture.Path("stdout").string()));
-    command.append(" 2>").append(Quoted(m_capture.Path("stderr").string()));
-    const int status = std::system(command.c_str());
-    Finished run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = m_capture.Read("stdout");
-    run.err = m_capture.Read("stderr");
-    return run;
+  Finished Site(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "site");
+    return RunCommand(PITBOARD_CLI, arguments, m_capture);
   }
 
   std::string Path(const std::string& name) const { return m_folder.Path(name).string(); }

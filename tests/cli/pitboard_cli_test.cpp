@@ -17,6 +17,7 @@
 
 #include "app/conversion.h"
 #include "support/scripted_host.h"
+#include "support/command_run.h"
 #include "support/test_folder.h"
 #include "support/test_logs.h"
 
@@ -29,32 +30,11 @@ using Names = std::set<std::string>;
 
 const std::string PAGE_NAME = "20070123_Monza_2003.html";
 
-struct Finished {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 class PitboardCliTest : public testing::Test {
  protected:
   // Runs pitboard with `arguments` as a user would, catching what it prints.
   Finished Pitboard(const std::vector<std::string>& arguments) {
-    std::string command = Quoted(PITBOARD_CLI);
-    for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
-    command.append(" >").append(Quoted(m_capture.Path("stdout").string()));
-    command.append(" 2>").append(Quoted(m_capture.Path("stderr").string()));
-    const int status = std::system(command.c_str());
-    Finished run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = m_capture.Read("stdout");
-    run.err = m_capture.Read("stderr");
-    return run;
+    return RunCommand(PITBOARD_CLI, arguments, m_capture);
   }
 
   // The page that the conversion itself writes for `log`, answering the import
@@ -400,8 +380,8 @@ TEST_F(PitboardCliTest, ALogNamedJsonIsConvertedWhenGivenAsAPath) {
   // Run in the log's folder, as "pitboard ARGUMENTS" would be typed there.
   auto runIn = [&](const std::string& arguments) {
     std::string command = "cd ";
-    command.append(Quoted(m_folder.Path("").string())).append(" && ");
-    command.append(Quoted(PITBOARD_CLI)).append(" ").append(arguments);
+    command.append(ShellQuoted(m_folder.Path("").string())).append(" && ");
+    command.append(ShellQuoted(PITBOARD_CLI)).append(" ").append(arguments);
     command.append(" >/dev/null 2>&1");
     return std::system(command.c_str());
   };
