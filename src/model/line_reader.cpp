@@ -17,7 +17,10 @@ std::string_view PieceText(const char* text, std::size_t length) {
 LineReader::LineReader(std::string_view bytes)
     : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
-LineReader::LineReader(ReadableFile& file) : m_file(&file), m_chunk(new char[CHUNK_SIZE]) {}
+LineReader::LineReader(ReadableFile& file)
+    : m_file(&file), m_chunk(new char[CHUNK_SIZE + READ_AHEAD]) {
+  std::memset(m_chunk.get() + CHUNK_SIZE, 0, READ_AHEAD);
+}
 
 bool LineReader::Refill() {
   if (m_pos != m_end) return true;

@@ -18,6 +18,9 @@ class LineReader {
  public:
   static constexpr std::size_t PIECE_SIZE = 127;
   static constexpr std::size_t CHUNK_SIZE = 64 * 1024;
+  // Bytes after the end of every piece that may be read, though they are no
+  // part of it.
+  static constexpr std::size_t READ_AHEAD = 32;
 
   // Reads the bytes of a log held in memory; they must outlive the reader.
   explicit LineReader(std::string_view bytes);
@@ -40,7 +43,7 @@ class LineReader {
   const char* m_pos = nullptr;
   const char* m_end = nullptr;
   // Aligned, so that searching a piece costs the same wherever the reader stands.
-  alignas(64) char m_piece[PIECE_SIZE + 1];
+  alignas(64) char m_piece[PIECE_SIZE + 1 + READ_AHEAD] = {};
   std::string m_line;
 };
 

@@ -1,9 +1,9 @@
 #include "model/result_log_reader.h"
 
-#include <cstring>
 #include <limits>
 #include <optional>
 
+#include "model/lap_line.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "text/fields.h"
@@ -14,13 +14,6 @@ namespace pitboard {
 namespace {
 
 constexpr int NO_RECORD = -1;
-constexpr std::string_view LAP_LINE_START = "Lap=(";
-
-// The fields of a "Lap=(n, x, time)" line that the reader uses.
-struct LapFields {
-  std::string_view index;
-  std::string_view time;
-};
 
 // The fields of a lap line, cut as strtok cuts them: the key up to "(", then
 // at ",", ",", and ")". Nothing when one is missing.
@@ -34,43 +27,8 @@ std::optional<LapFields> CutLapLine(std::string_view line) {
   return LapFields{*index, *time};
 }
 
-// The next field of `rest` up to `separator`, runs of it skipped before the
-// field, and `rest` moved past the separator that ends it; false when only
-// separators are left. FieldSplitter's cut, for one separator.
-bool NextField(std::string_view& rest, char separator, std::string_view& field) {
-  const char* p = rest.data();
-  const char* end = p + rest.size();
-  while (p != end && *p == separator) ++p;
-  if (p == end) return false;
-  const char* start = p;
-  const void* found = std::memchr(p, separator, static_cast<std::size_t>(end - p));
-  p = found ? static_cast<const char*>(found) : end;
-  field = std::string_view(start, static_cast<std::size_t>(p - start));
-  const char* next = p == end ? end : p + 1;
-  rest = std::string_view(next, static_cast<std::size_t>(end - next));
-  return true;
-}
-
-// The lines of a log are laps above all. A line that starts with "Lap=(" and has
-// no "=" or "[" after it holds no key but KEY_LAP: it is cut here without
-// looking for keys. True when `line` is such a line; `fields` is then set when
-// it has them all.
-bool CutPlainLapLine(std::string_view line, std::optional<LapFields>& fields) {
-  if (line.substr(0, LAP_LINE_START.size()) != LAP_LINE_START) return false;
-  std::string_view rest = line.substr(LAP_LINE_START.size());
-  if (rest.find('=') != std::string_view::npos || rest.find('[') != std::string_view::npos) {
-    return false;
-  }
-  LapFields lap;
-  std::string_view unused;
-  if (NextField(rest, ',', lap.index) && NextField(rest, ',', unused) &&
-      NextField(rest, ')', lap.time)) {
-    fields = lap;
-  } else {
-    fields.reset();
-  }
-  return true;
-}
+// A plain lap line may be cut with a look past its end.
+static_assert(LineReader::READ_AHEAD >= LAP_LINE_READ_AHEAD);
 
 class ResultLogReader {
  public:
