@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "text/byte_block.h"
 
 namespace pitboard {
 namespace {
@@ -47,16 +45,6 @@ bool CutRestByScanning(std::string_view rest, std::optional<LapFields>& fields) 
 
 #if defined(__SSE2__)
 
-constexpr std::size_t BLOCK = LAP_LINE_READ_AHEAD;
-
-// The positions of `byte` in the 32 bytes of `low` and `high`, a bit each.
-uint64_t Positions(__m128i low, __m128i high, char byte) {
-  const __m128i wanted = _mm_set1_epi8(byte);
-  const auto lowBits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, wanted)));
-  const auto highBits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, wanted)));
-  return lowBits | (static_cast<uint64_t>(highBits) << 16);
-}
-
 // NextField on the bits of a block: `separators` marks the separator's places,
 // `from` the places not yet passed; the field's bounds go to `start` and `end`.
 bool NextFieldOfBits(uint64_t separators, uint64_t& from, std::size_t size, std::size_t& start,
@@ -70,22 +58,20 @@ bool NextFieldOfBits(uint64_t separators, uint64_t& from, std::size_t size, std:
   return true;
 }
 
-// The rest of a lap line of at most BLOCK bytes, all its separators found at once.
+// The rest of a lap line of at most one block, all its separators found at once.
 bool CutRestOfBlock(std::string_view rest, std::optional<LapFields>& fields) {
-  const auto* bytes = reinterpret_cast<const __m128i*>(rest.data());
-  const __m128i low = _mm_loadu_si128(bytes);
-  const __m128i high = _mm_loadu_si128(bytes + 1);
-  const uint64_t inside = (uint64_t{1} << rest.size()) - 1;
-  if ((Positions(low, high, '=') | Positions(low, high, '[')) & inside) return false;
-  const uint64_t commas = Positions(low, high, ',') & inside;
-  const uint64_t closings = Positions(low, high, ')') & inside;
+  const ByteBlock block(rest.data());
+  const uint64_t inside = ByteBlock::First(rest.size());
+  if ((block.Positions('=') | block.Positions('[')) & inside) return false;
+  const uint64_t commas = block.Positions(',') & inside;
+  const uint64_t closings = block.Positions(')') & inside;
   uint64_t from = inside;
   std::size_t indexStart, indexEnd, unusedStart, unusedEnd, timeStart, timeEnd;
   if (NextFieldOfBits(commas, from, rest.size(), indexStart, indexEnd) &&
       NextFieldOfBits(commas, from, rest.size(), unusedStart, unusedEnd) &&
       NextFieldOfBits(closings, from, rest.size(), timeStart, timeEnd)) {
-    fields = LapFields{rest.substr(indexStart, indexEnd - indexStart),
-                       rest.substr(timeStart, timeEnd - timeStart)};
+    fields = LapFields{std::string_view(rest.data() + indexStart, indexEnd - indexStart),
+                       std::string_view(rest.data() + timeStart, timeEnd - timeStart)};
   } else {
     fields.reset();
   }
@@ -100,7 +86,7 @@ bool CutPlainLapLine(std::string_view line, std::optional<LapFields>& fields) {
   if (line.substr(0, LAP_LINE_START.size()) != LAP_LINE_START) return false;
   const std::string_view rest = line.substr(LAP_LINE_START.size());
 #if defined(__SSE2__)
-  if (rest.size() <= BLOCK) return CutRestOfBlock(rest, fields);
+  if (rest.size() <= ByteBlock::SIZE) return CutRestOfBlock(rest, fields);
 #endif
   return CutRestByScanning(rest, fields);
 }

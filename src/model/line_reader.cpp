@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "text/byte_block.h"
+
 namespace pitboard {
 namespace {
 
@@ -18,9 +20,7 @@ LineReader::LineReader(std::string_view bytes)
     : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
 LineReader::LineReader(ReadableFile& file)
-    : m_file(&file), m_chunk(new char[CHUNK_SIZE + READ_AHEAD]) {
-  std::memset(m_chunk.get() + CHUNK_SIZE, 0, READ_AHEAD);
-}
+    : m_file(&file), m_chunk(new char[CHUNK_SIZE + READ_AHEAD]()) {}
 
 bool LineReader::Refill() {
   if (m_pos != m_end) return true;
@@ -36,6 +36,26 @@ bool LineReader::Next(std::string_view& piece) {
   // where it lies, its CR LF made one "\n" in place.
   if (m_file != nullptr && Refill()) {
     const std::size_t available = static_cast<std::size_t>(m_end - m_pos);
+#if defined(__SSE2__)
+    // Short lines are found in one block with their NUL bytes; the chunk holds
+    // READ_AHEAD bytes beyond its end for the look.
+    static_assert(READ_AHEAD >= ByteBlock::SIZE && ByteBlock::SIZE <= PIECE_SIZE);
+    const ByteBlock block(m_pos);
+    const uint64_t inside = ByteBlock::First(available < ByteBlock::SIZE ? available : ByteBlock::SIZE);
+    if (const uint64_t newlines = block.Positions('\n') & inside) {
+      char* start = m_chunk.get() + (m_pos - m_chunk.get());
+      std::size_t length = static_cast<std::size_t>(__builtin_ctzll(newlines)) + 1;
+      m_pos += length;
+      if (length >= 2 && start[length - 2] == '\r') {
+        start[length - 2] = '\n';
+        --length;
+      }
+      // A NUL byte can't stand at the line end, so the first one is the text's end.
+      const uint64_t nuls = block.Positions('\0') & ByteBlock::First(length);
+      piece = std::string_view(start, nuls ? static_cast<std::size_t>(__builtin_ctzll(nuls)) : length);
+      return true;
+    }
+#endif
     const void* found = std::memchr(m_pos, '\n', available < PIECE_SIZE ? available : PIECE_SIZE);
     if (found) {
       char* start = m_chunk.get() + (m_pos - m_chunk.get());
