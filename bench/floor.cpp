@@ -1,23 +1,25 @@
 // pitboard_floor LOG PAGE: the I/O of one conversion and nothing else. Reads LOG
 // in 64 KiB chunks, writes as many bytes as PAGE holds to a new temporary file
-// beside it in 64 KiB writes, and renames that over PAGE, with the system calls
+// beside it in 32 KiB writes, and renames that over PAGE, with the system calls
 // the pitboard command makes for the same. What pitboard costs beyond this is
 // the conversion's own.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-constexpr std::size_t CHUNK_SIZE = 64 * 1024;  // the reader's chunks and the writer's buffer
+constexpr std::size_t CHUNK_SIZE = 64 * 1024;         // the reader's chunks
+constexpr std::size_t PAGE_BUFFER_SIZE = 32 * 1024;  // the page writer's buffer
 constexpr mode_t NEW_FILE_MODE = 0666;
 
 char g_chunk[CHUNK_SIZE];
-char g_page[CHUNK_SIZE];
+char g_page[PAGE_BUFFER_SIZE];
 
 // Reads all of `path`; its first chunk stands in for the page's bytes.
 bool ReadLog(const char* path) {
@@ -27,7 +29,7 @@ bool ReadLog(const char* path) {
   ssize_t count;
   bool first = true;
   while ((count = read(fd, g_chunk, CHUNK_SIZE)) > 0) {
-    if (first) std::memcpy(g_page, g_chunk, static_cast<std::size_t>(count));
+    if (first) std::memcpy(g_page, g_chunk, std::min(static_cast<std::size_t>(count), PAGE_BUFFER_SIZE));
     first = false;
   }
   close(fd);
@@ -51,8 +53,8 @@ bool ReplacePage(const char* path, std::size_t size) {
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
   if (fd < 0) return false;
   bool written = true;
-  for (std::size_t done = 0; written && done < size; done += CHUNK_SIZE) {
-    written = WriteAll(fd, g_page, size - done < CHUNK_SIZE ? size - done : CHUNK_SIZE);
+  for (std::size_t done = 0; written && done < size; done += PAGE_BUFFER_SIZE) {
+    written = WriteAll(fd, g_page, size - done < PAGE_BUFFER_SIZE ? size - done : PAGE_BUFFER_SIZE);
   }
   const bool closed = close(fd) == 0;
   if (written && closed && std::rename(temporary.c_str(), path) == 0) return true;

@@ -11,7 +11,7 @@ namespace {
 
 // Room beyond BUFFER_BYTES for the pieces a page is written in; a longer one
 // makes the buffer grow.
-constexpr std::size_t PIECE_ROOM = 16 * 1024;
+constexpr std::size_t PIECE_ROOM = 4 * 1024;
 constexpr std::string_view LINE_END = "\r\n";
 // The most bytes one byte of an ASCII log text becomes ("&quot;").
 constexpr std::size_t MAX_REPLACEMENT = 6;

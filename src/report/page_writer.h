@@ -66,7 +66,7 @@ class PageWriter {
   // the rest.
   explicit PageWriter(PageSink& sink, const CodePage& fallback = Windows1252());
 
-  static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
+  static constexpr std::size_t BUFFER_BYTES = 32 * 1024;
 
   // Our own markup, byte for byte apart from the line ends.
   void Put(std::string_view markup);
