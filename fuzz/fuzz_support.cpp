@@ -33,7 +33,7 @@ void ForEachText(ResultModel& model, Visit visit) {
     visit(record.qualTime, sizeof record.qualTime);
     visit(record.raceTime, sizeof record.raceTime);
     visit(record.bestLap, sizeof record.bestLap);
-    for (char(&cell)[LAP_CELL_SIZE] : record.lapTimes) visit(cell, sizeof cell);
+    for (LapCellText& cell : record.lapTimes) visit(cell.bytes, cell.size);
   }
 }
 
