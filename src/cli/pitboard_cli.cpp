@@ -10,6 +10,7 @@
 #include "cli/site_command.h"
 #include "cli/watch_command.h"
 #include "framework/code_page.h"
+#include "framework/mapped_memory.h"
 #include "framework/wide_text.h"
 
 namespace pitboard {
@@ -80,7 +81,7 @@ int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostr
   if (line.command == Command::WritePost) return RunPostCommand(line, fallback, out, err);
 
   // One model for the whole run, refilled by each conversion.
-  const auto model = std::make_unique<ResultModel>();
+  const Mapped<ResultModel> model;
   // A page is never written over one this run wrote; the later one is numbered.
   WrittenPages writtenPages;
   bool allConverted = true;
