@@ -65,6 +65,23 @@ bool CutRestOfBlock(std::string_view rest, std::optional<LapFields>& fields) {
   if ((block.Positions('=') | block.Positions('[')) & inside) return false;
   const uint64_t commas = block.Positions(',') & inside;
   const uint64_t closings = block.Positions(')') & inside;
+  // The usual line, "n, x, time)": one comma after the index, one after x, and
+  // the time up to the first ")" after that.
+  const uint64_t afterFirstComma = commas & (commas - 1);
+  if (afterFirstComma != 0 && (commas & 1) == 0) {
+    const auto first = static_cast<std::size_t>(__builtin_ctzll(commas));
+    const auto second = static_cast<std::size_t>(__builtin_ctzll(afterFirstComma));
+    const std::size_t timeStart = second + 1;
+    const uint64_t separatorsAround = commas | closings;
+    if (second > first + 1 && (separatorsAround >> timeStart & 1) == 0 && timeStart < rest.size()) {
+      const uint64_t laterClosings = closings & ~((uint64_t{2} << second) - 1);
+      const std::size_t timeEnd =
+          laterClosings ? static_cast<std::size_t>(__builtin_ctzll(laterClosings)) : rest.size();
+      fields = LapFields{std::string_view(rest.data(), first),
+                         std::string_view(rest.data() + timeStart, timeEnd - timeStart)};
+      return true;
+    }
+  }
   uint64_t from = inside;
   std::size_t indexStart, indexEnd, unusedStart, unusedEnd, timeStart, timeEnd;
   if (NextFieldOfBits(commas, from, rest.size(), indexStart, indexEnd) &&

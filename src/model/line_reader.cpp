@@ -20,7 +20,10 @@ LineReader::LineReader(std::string_view bytes)
     : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
 LineReader::LineReader(ReadableFile& file)
-    : m_file(&file), m_chunk(new char[CHUNK_SIZE + READ_AHEAD]()) {}
+    : m_file(&file), m_chunk(new char[CHUNK_SIZE + READ_AHEAD]) {
+  // Only the bytes past the chunk are set here; reading fills the rest.
+  std::memset(m_chunk.get() + CHUNK_SIZE, 0, READ_AHEAD);
+}
 
 bool LineReader::Refill() {
   if (m_pos != m_end) return true;

@@ -27,8 +27,9 @@ std::optional<LapFields> CutLapLine(std::string_view line) {
   return LapFields{*index, *time};
 }
 
-// A plain lap line may be cut with a look past its end.
+// A plain lap line may be cut, and its time stored, with a look past its end.
 static_assert(LineReader::READ_AHEAD >= LAP_LINE_READ_AHEAD);
+static_assert(LineReader::READ_AHEAD >= LAP_CELL_SIZE);
 
 class ResultLogReader {
  public:
@@ -176,7 +177,7 @@ class ResultLogReader {
     TimeKey key;
     const bool lapTimeShape = ReadLapTimeShape(fields.time, key);
     if (!lapTimeShape) key = MakeTimeKeyOfAnyText(fields.time);
-    if (lap < LAP_CELLS) StoreLapCell(record, lap, fields.time, lapTimeShape);
+    if (lap < LAP_CELLS) StoreLapCellOfLine(record, lap, fields.time, lapTimeShape);
     if (key < bestLapKey) {
       StoreText(record.bestLap, fields.time);
       // The stored text may be cut short, and later laps compare with it as stored.

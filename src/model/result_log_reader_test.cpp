@@ -158,6 +158,15 @@ TEST(ReadResultLogTest, LapLines) {
 
 // A line that starts with its "Lap=(" is read on a shorter path than one with the
 // key further in; both must store the same.
+// `record` with the bytes past each lap cell's text cleared: no part of it.
+SlotRecord WithBareLapCells(const SlotRecord& record) {
+  SlotRecord bare = record;
+  for (LapCellText& cell : bare.lapTimes) {
+    std::memset(cell.bytes + cell.size, 0, LAP_CELL_SIZE - cell.size);
+  }
+  return bare;
+}
+
 TEST(ReadResultLogTest, LapLinesReadAlikeWhereverTheirKeyStands) {
   const std::string lines[] = {
       "Lap=(3, 1.000, 1:23.456)\n", "Lap=(3,1,1:23.456\n", "Lap=((3,,1,,1:23.456))\n",
@@ -173,7 +182,9 @@ TEST(ReadResultLogTest, LapLinesReadAlikeWhereverTheirKeyStands) {
     ASSERT_EQ(atStart.SlotCount(), further.SlotCount()) << line;
     EXPECT_EQ(atStart.result.state, further.result.state) << line;
     for (int i = 0; i < atStart.SlotCount(); ++i) {
-      EXPECT_EQ(std::memcmp(&atStart.Record(i), &further.Record(i), sizeof(SlotRecord)), 0)
+      const SlotRecord first = WithBareLapCells(atStart.Record(i));
+      const SlotRecord second = WithBareLapCells(further.Record(i));
+      EXPECT_EQ(std::memcmp(&first, &second, sizeof(SlotRecord)), 0)
           << '"' << line << "\" record " << i;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace pitboard {
@@ -96,6 +97,17 @@ inline void StoreLapCell(SlotRecord& record, int index, std::string_view value,
   LapCellText& cell = record.lapTimes[index];
   const std::size_t size = value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE;
   value.copy(cell.bytes, size);
+  cell.size = static_cast<uint8_t>(size);
+  cell.usualTime = lapTimeShape && size != 0 && cell.bytes[size - 1] != '\n';
+}
+// StoreLapCell for a value followed by at least LAP_CELL_SIZE bytes that may be
+// read, as a line of the log is: the cell's bytes are copied whole, in a size
+// the compiler knows, and those past the text are no part of it.
+inline void StoreLapCellOfLine(SlotRecord& record, int index, std::string_view value,
+                               bool lapTimeShape) {
+  LapCellText& cell = record.lapTimes[index];
+  const std::size_t size = value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE;
+  std::memcpy(cell.bytes, value.data(), LAP_CELL_SIZE);
   cell.size = static_cast<uint8_t>(size);
   cell.usualTime = lapTimeShape && size != 0 && cell.bytes[size - 1] != '\n';
 }

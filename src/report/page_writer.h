@@ -87,9 +87,7 @@ class PageWriter {
   // up, no line end, none of "&", "<", ">" and '"'.
   void PutPlainCell(const CellFrame& frame, std::string_view plainText) {
     if (!frame.fits()) {
-      PutBytes(frame.opening());
-      PutBytes(plainText);
-      PutBytes(frame.closing());
+      PutFramed(frame, plainText);
       return;
     }
     // The blocks are copied whole, in a size the compiler knows; only the bytes
@@ -99,6 +97,21 @@ class PageWriter {
     out += frame.opening().size();
     std::memcpy(out, plainText.data(), plainText.size());
     out += plainText.size();
+    std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
+    Advance(out + frame.closing().size());
+  }
+  // PutPlainCell for the first `size` bytes of `field`, which is copied whole.
+  template <std::size_t N>
+  void PutPlainCell(const CellFrame& frame, const char (&field)[N], std::size_t size) {
+    if (!frame.fits()) {
+      PutFramed(frame, std::string_view(field, size));
+      return;
+    }
+    char* out = Room(CellFrame::OPENING_ROOM + N + CellFrame::CLOSING_ROOM);
+    std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
+    out += frame.opening().size();
+    std::memcpy(out, field, N);
+    out += size;
     std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
     Advance(out + frame.closing().size());
   }
@@ -122,6 +135,11 @@ class PageWriter {
     if (m_used >= BUFFER_BYTES) Flush();
   }
   void Grow(std::size_t bytes);
+  void PutFramed(const CellFrame& frame, std::string_view plainText) {
+    PutBytes(frame.opening());
+    PutBytes(plainText);
+    PutBytes(frame.closing());
+  }
   // PutText for a text with a byte from 0x80 up.
   void PutCharacters(std::string_view logText);
 

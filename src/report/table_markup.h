@@ -47,11 +47,10 @@ class TableMarkup {
   void TimeCell(std::string_view time);
   // TimeCell for the time of a lap cell; a usual lap time is taken as it stands.
   void LapTimeCell(const LapCellText& cell) {
-    const std::string_view time(cell.bytes, cell.size);
     if (cell.usualTime) {
-      m_page.PutPlainCell(m_timeCell, time);
+      m_page.PutPlainCell(m_timeCell, cell.bytes, cell.size);
     } else {
-      m_page.PutCell(m_timeCell, time);
+      m_page.PutCell(m_timeCell, std::string_view(cell.bytes, cell.size));
     }
   }
 
