@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t CHUNK_SIZE = 64 * 1024;         // the reader's chunks
+constexpr std::size_t CHUNK_SIZE = 64 * 1024;        // the reader's chunks
 constexpr std::size_t PAGE_BUFFER_SIZE = 32 * 1024;  // the page writer's buffer
 constexpr mode_t NEW_FILE_MODE = 0666;
 
@@ -29,7 +29,9 @@ bool ReadLog(const char* path) {
   ssize_t count;
   bool first = true;
   while ((count = read(fd, g_chunk, CHUNK_SIZE)) > 0) {
-    if (first) std::memcpy(g_page, g_chunk, std::min(static_cast<std::size_t>(count), PAGE_BUFFER_SIZE));
+    if (first) {
+      std::memcpy(g_page, g_chunk, std::min(static_cast<std::size_t>(count), PAGE_BUFFER_SIZE));
+    }
     first = false;
   }
   close(fd);
@@ -67,7 +69,8 @@ bool ReplacePage(const char* path, std::size_t size) {
 int main(int argc, char** argv) {
   struct stat page;
   if (argc != 3 || stat(argv[2], &page) != 0) {
-    std::fprintf(stderr, "usage: pitboard_floor LOG PAGE  (PAGE must exist: its size is written)\n");
+    std::fprintf(stderr,
+                 "usage: pitboard_floor LOG PAGE  (PAGE must exist: its size is written)\n");
     return 2;
   }
   if (!ReadLog(argv[1]) || !ReplacePage(argv[2], static_cast<std::size_t>(page.st_size))) {

@@ -44,17 +44,17 @@ TEST(LapLineTest, CutsAsStrtokCutsAndLeavesKeyLinesAlone) {
   const std::pair<std::string, Cut> cases[] = {
       {"Lap=(1, 117.682, 1:49.499)\n", "1| 1:49.499"},
       {"Lap=(0, -1.000, 1:57.682)", "0| 1:57.682"},
-      {"Lap=(,,3,,x,)))9:99.999)\n", "3|9:99.999"},      // runs of separators skipped
-      {"Lap=(3, 4, 1:50.000\n", "3| 1:50.000\n"},         // no ")": the time runs to the end
-      {"Lap=(3, 4)\n", "-"},                              // no time
-      {"Lap=(3, 4, )\n", "3| "},                          // a blank is a time
-      {"Lap=(\n", "-"},                                   // ... but a line end is one field
+      {"Lap=(,,3,,x,)))9:99.999)\n", "3|9:99.999"},  // runs of separators skipped
+      {"Lap=(3, 4, 1:50.000\n", "3| 1:50.000\n"},    // no ")": the time runs to the end
+      {"Lap=(3, 4)\n", "-"},                         // no time
+      {"Lap=(3, 4, )\n", "3| "},                     // a blank is a time
+      {"Lap=(\n", "-"},                              // ... but a line end is one field
       {"Lap=(", "-"},
-      {"Lap=(1, 2, 1:49.499) Laps=3\n", "key"},           // another key after the lap
+      {"Lap=(1, 2, 1:49.499) Laps=3\n", "key"},  // another key after the lap
       {"Lap=(1, 2, [1:49.499])\n", "key"},
       {"Laps=(1, 2, 3)\n", "key"},
       {"lap=(1, 2, 3)\n", "key"},
-      {wide, "12| 1:49.499"},                             // past one block of bytes
+      {wide, "12| 1:49.499"},  // past one block of bytes
       {wide + "=", "key"},
   };
   for (const auto& [line, cut] : cases) {

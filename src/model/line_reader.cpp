@@ -1,5 +1,6 @@
 #include "model/line_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/byte_block.h"
@@ -34,6 +35,16 @@ bool LineReader::Refill() {
   return count > 0;
 }
 
+std::string_view LineReader::TakeInChunk(std::size_t length) {
+  char* start = m_chunk.get() + (m_pos - m_chunk.get());
+  m_pos += length;
+  if (length >= 2 && start[length - 2] == '\r') {
+    start[length - 2] = '\n';
+    --length;
+  }
+  return std::string_view(start, length);
+}
+
 bool LineReader::Next(std::string_view& piece) {
   // Most lines lie whole in the chunk read from a file: the piece is taken
   // where it lies, its CR LF made one "\n" in place.
@@ -44,31 +55,20 @@ bool LineReader::Next(std::string_view& piece) {
     // READ_AHEAD bytes beyond its end for the look.
     static_assert(READ_AHEAD >= ByteBlock::SIZE && ByteBlock::SIZE <= PIECE_SIZE);
     const ByteBlock block(m_pos);
-    const uint64_t inside = ByteBlock::First(available < ByteBlock::SIZE ? available : ByteBlock::SIZE);
+    const uint64_t inside = ByteBlock::First(std::min(available, ByteBlock::SIZE));
     if (const uint64_t newlines = block.Positions('\n') & inside) {
-      char* start = m_chunk.get() + (m_pos - m_chunk.get());
-      std::size_t length = static_cast<std::size_t>(__builtin_ctzll(newlines)) + 1;
-      m_pos += length;
-      if (length >= 2 && start[length - 2] == '\r') {
-        start[length - 2] = '\n';
-        --length;
-      }
+      const std::string_view line =
+          TakeInChunk(static_cast<std::size_t>(__builtin_ctzll(newlines)) + 1);
       // A NUL byte can't stand at the line end, so the first one is the text's end.
-      const uint64_t nuls = block.Positions('\0') & ByteBlock::First(length);
-      piece = std::string_view(start, nuls ? static_cast<std::size_t>(__builtin_ctzll(nuls)) : length);
+      const uint64_t nuls = block.Positions('\0') & ByteBlock::First(line.size());
+      piece = nuls ? line.substr(0, static_cast<std::size_t>(__builtin_ctzll(nuls))) : line;
       return true;
     }
 #endif
-    const void* found = std::memchr(m_pos, '\n', available < PIECE_SIZE ? available : PIECE_SIZE);
-    if (found) {
-      char* start = m_chunk.get() + (m_pos - m_chunk.get());
-      std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - m_pos) + 1;
-      m_pos += length;
-      if (length >= 2 && start[length - 2] == '\r') {
-        start[length - 2] = '\n';
-        --length;
-      }
-      piece = PieceText(start, length);
+    if (const void* found = std::memchr(m_pos, '\n', std::min(available, PIECE_SIZE))) {
+      const std::string_view line =
+          TakeInChunk(static_cast<std::size_t>(static_cast<const char*>(found) - m_pos) + 1);
+      piece = PieceText(line.data(), line.size());
       return true;
     }
   }

@@ -37,6 +37,9 @@ class LineReader {
  private:
   // Makes bytes available at `m_pos`; false when there are no more.
   bool Refill();
+  // Takes the `length` bytes at `m_pos`, a line up to its "\n", where they lie
+  // in the chunk, its CR LF made one "\n" in place.
+  std::string_view TakeInChunk(std::size_t length);
 
   ReadableFile* m_file = nullptr;
   std::unique_ptr<char[]> m_chunk;

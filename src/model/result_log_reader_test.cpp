@@ -169,11 +169,23 @@ SlotRecord WithBareLapCells(const SlotRecord& record) {
 
 TEST(ReadResultLogTest, LapLinesReadAlikeWhereverTheirKeyStands) {
   const std::string lines[] = {
-      "Lap=(3, 1.000, 1:23.456)\n", "Lap=(3,1,1:23.456\n", "Lap=((3,,1,,1:23.456))\n",
-      "Lap=(,3,1, 1:23.456)\n", "Lap=(3,1)\n", "Lap=(3,1,)\n", "Lap=(3\n", "Lap=(\n",
-      "Lap=( 7 , x , DNF )\n", "Lap=(2,1,12:34:56.789)\n", "Lap=(300,1,1:23.456)\n",
-      "Lap=(-2,1,1:23.456)\n", "Lap=(1,1,1:23.456) Driver=Bob\n", "Lap=(1,1,[Slot2])\n",
-      "Lap=(1,1,1:23.456) [END]\n", "Lap=(1,1,1:2\0x)\n"s, "Lap=(1,1," + std::string(150, '9') + ")\n",
+      "Lap=(3, 1.000, 1:23.456)\n",
+      "Lap=(3,1,1:23.456\n",
+      "Lap=((3,,1,,1:23.456))\n",
+      "Lap=(,3,1, 1:23.456)\n",
+      "Lap=(3,1)\n",
+      "Lap=(3,1,)\n",
+      "Lap=(3\n",
+      "Lap=(\n",
+      "Lap=( 7 , x , DNF )\n",
+      "Lap=(2,1,12:34:56.789)\n",
+      "Lap=(300,1,1:23.456)\n",
+      "Lap=(-2,1,1:23.456)\n",
+      "Lap=(1,1,1:23.456) Driver=Bob\n",
+      "Lap=(1,1,[Slot2])\n",
+      "Lap=(1,1,1:23.456) [END]\n",
+      "Lap=(1,1,1:2\0x)\n"s,
+      "Lap=(1,1," + std::string(150, '9') + ")\n",
   };
   for (const std::string& line : lines) {
     const std::string slot = "[Slot1]\nLap=(0, -1.000, 1:50.000)\n";

@@ -52,9 +52,9 @@ TEST(ResultModelTest, ALapTimeOfTheUsualShapeIsMarkedUnlessItKeepsALineEnd) {
     bool usualTime;
   };
   const Case cases[] = {
-      {" 1:49.499", true, true},     {"1:49.499\n", true, false},
+      {" 1:49.499", true, true},   {"1:49.499\n", true, false},
       {" 1:49.499\n", true, true},  // the line end is cut off with the tenth byte
-      {"1:49.499", false, false},    {"", true, false},
+      {"1:49.499", false, false},  {"", true, false},
   };
   auto table = std::make_unique<SlotTable>();
   StartRecord(*table, 0);

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/conversion.h"
-#include "support/scripted_host.h"
 #include "support/command_run.h"
+#include "support/scripted_host.h"
 #include "support/test_folder.h"
 #include "support/test_logs.h"
 

@@ -14,8 +14,8 @@ constexpr int MAPPED_AT_ONCE = MAP_POPULATE;
 }  // namespace
 
 MappedBlock::MappedBlock(std::size_t bytes) : m_bytes(bytes) {
-  m_data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAPPED_AT_ONCE,
-                -1, 0);
+  m_data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                MAP_PRIVATE | MAP_ANONYMOUS | MAPPED_AT_ONCE, -1, 0);
   if (m_data == MAP_FAILED) throw std::bad_alloc();
 }
 
