@@ -1,9 +1,8 @@
 #include "app/league_build.h"
 
-#include <filesystem>
-#include <system_error>
 
 #include "framework/files.h"
+#include "framework/folders.h"
 #include "framework/wide_text.h"
 #include "season/season_loader.h"
 #include "site/league_site.h"
@@ -13,18 +12,6 @@ namespace {
 
 constexpr std::wstring_view SITE_FOLDER = L"site";
 constexpr std::wstring_view BLANKS = L" \t\r\n";
-
-// Makes the folder `path`; true when it exists afterwards.
-bool MakeFolder(const std::wstring& path) {
-#ifdef _WIN32
-  const std::filesystem::path native(path);
-#else
-  const std::filesystem::path native(WideToUtf8(path));
-#endif
-  std::error_code error;
-  std::filesystem::create_directories(native, error);
-  return std::filesystem::is_directory(native, error);
-}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "cli/league_command.h"
 
-#include "cli/log_folder.h"
+#include "framework/folders.h"
 #include "framework/wide_text.h"
 #include "season/season_loader.h"
 #include "site/league_site.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/log_folder.h"
+#include "framework/folders.h"
 #include "cli/session_logs.h"
 #include "framework/files.h"
 #include "framework/wide_text.h"

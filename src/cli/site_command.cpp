@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/league_command.h"
-#include "cli/log_folder.h"
+#include "framework/folders.h"
 #include "cli/session_logs.h"
 #include "framework/wide_text.h"
 #include "session/events.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/log_folder.h"
+#include "framework/folders.h"
 #include "cli/settling_logs.h"
 #include "cli/watched_site.h"
 #include "framework/files.h"

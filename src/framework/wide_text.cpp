@@ -105,4 +105,20 @@ std::wstring Utf8ToWide(std::string_view text) {
   return out;
 }
 
+std::filesystem::path FileSystemPath(const std::wstring& path) {
+#ifdef _WIN32
+  return std::filesystem::path(path);
+#else
+  return std::filesystem::path(WideToUtf8(path));
+#endif
+}
+
+std::wstring WidePath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return path.wstring();
+#else
+  return Utf8ToWide(path.string());
+#endif
+}
+
 }  // namespace pitboard

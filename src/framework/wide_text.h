@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,12 @@ std::string WideToUtf8(std::wstring_view text);
 // beyond U+10FFFF, cut short) becomes U+DC00 plus the byte, so that any byte
 // string, such as a Linux file name, comes back unchanged from WideToUtf8.
 std::wstring Utf8ToWide(std::string_view text);
+
+// A path as std::filesystem takes it: the wide text itself on Windows, its
+// bytes (WideToUtf8) elsewhere.
+std::filesystem::path FileSystemPath(const std::wstring& path);
+
+// A std::filesystem path as wide text again.
+std::wstring WidePath(const std::filesystem::path& path);
 
 }  // namespace pitboard

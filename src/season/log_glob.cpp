@@ -12,23 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Windows paths are wide; elsewhere a path is the bytes WideToUtf8 gives.
-fs::path NativePath(const std::wstring& path) {
-#ifdef _WIN32
-  return fs::path(path);
-#else
-  return fs::path(WideToUtf8(path));
-#endif
-}
-
-std::string NameOf(const fs::path& path) {
-#ifdef _WIN32
-  return WideToUtf8(path.filename().wstring());
-#else
-  return path.filename().string();
-#endif
-}
-
 bool IsAbsolute(std::string_view path) {
   constexpr std::size_t DRIVE_LENGTH = 2;
   if (!path.empty() && (path.front() == '/' || path.front() == '\\')) return true;
@@ -37,18 +20,18 @@ bool IsAbsolute(std::string_view path) {
 
 bool IsFile(const std::wstring& path) {
   std::error_code error;
-  return fs::is_regular_file(NativePath(path), error);
+  return fs::is_regular_file(FileSystemPath(path), error);
 }
 
 // The files of `folder` whose names match `namePattern`, by name.
 std::vector<std::wstring> MatchingFiles(const std::wstring& folder, std::string_view namePattern) {
   std::vector<std::wstring> paths;
   std::error_code error;
-  const fs::path native = NativePath(folder.empty() ? L"." : folder);
+  const fs::path native = FileSystemPath(folder.empty() ? L"." : folder);
   for (fs::directory_iterator entry(native, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code typeError;
-    const std::string name = NameOf(entry->path());
+    const std::string name = WideToUtf8(WidePath(entry->path().filename()));
     if (entry->is_regular_file(typeError) && WildcardMatch(namePattern, name)) {
       paths.push_back(folder + Utf8ToWide(name));
     }

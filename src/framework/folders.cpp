@@ -1,4 +1,4 @@
-#include "cli/log_folder.h"
+#include "framework/folders.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,23 +13,6 @@ namespace fs = std::filesystem;
 
 constexpr std::wstring_view LOG_EXTENSION = L".txt";
 
-// Windows paths are wide; elsewhere a path is the bytes WideToUtf8 gives.
-fs::path NativePath(const std::wstring& path) {
-#ifdef _WIN32
-  return fs::path(path);
-#else
-  return fs::path(WideToUtf8(path));
-#endif
-}
-
-std::wstring WidePath(const fs::path& path) {
-#ifdef _WIN32
-  return path.wstring();
-#else
-  return Utf8ToWide(path.string());
-#endif
-}
-
 }  // namespace
 
 bool HasLogExtension(const std::wstring& name) {
@@ -42,18 +25,18 @@ bool HasLogExtension(const std::wstring& name) {
 
 bool PathExists(const std::wstring& path) {
   std::error_code error;
-  return fs::exists(NativePath(path), error);
+  return fs::exists(FileSystemPath(path), error);
 }
 
 bool IsFolder(const std::wstring& path) {
   std::error_code error;
-  return fs::is_directory(NativePath(path), error);
+  return fs::is_directory(FileSystemPath(path), error);
 }
 
 std::vector<std::wstring> LogsInFolder(const std::wstring& folder) {
   std::vector<std::wstring> logs;
   std::error_code error;
-  for (fs::directory_iterator entry(NativePath(folder), error), end; !error && entry != end;
+  for (fs::directory_iterator entry(FileSystemPath(folder), error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code typeError;
     if (!entry->is_regular_file(typeError)) continue;
@@ -66,8 +49,8 @@ std::vector<std::wstring> LogsInFolder(const std::wstring& folder) {
 
 bool MakeFolder(const std::wstring& path) {
   std::error_code error;
-  fs::create_directories(NativePath(path), error);
-  return fs::is_directory(NativePath(path), error);
+  fs::create_directories(FileSystemPath(path), error);
+  return fs::is_directory(FileSystemPath(path), error);
 }
 
 }  // namespace pitboard
