@@ -7,12 +7,12 @@
 namespace pitboard {
 namespace {
 
-struct KindWord {
+struct FileNameWord {
   std::string_view word;  // lower case
   SessionKind kind;
 };
 
-constexpr KindWord KIND_WORDS[] = {
+constexpr FileNameWord KIND_WORDS[] = {
     {"race", SessionKind::Race},
     {"qualify", SessionKind::Qualifying},
     {"practice", SessionKind::Practice},
@@ -47,7 +47,7 @@ bool NamesWord(std::string_view piece, std::string_view word) {
 
 std::optional<SessionKind> KindFromFileName(std::string_view file) {
   const std::string_view piece = SuffixPiece(file);
-  for (const KindWord& kind : KIND_WORDS) {
+  for (const FileNameWord& kind : KIND_WORDS) {
     if (NamesWord(piece, kind.word)) return kind.kind;
   }
   return std::nullopt;
@@ -60,6 +60,20 @@ SessionKind KindFromContent(const Session& session) {
     if (!text.empty() && text != DNF_TEXT) return SessionKind::Race;
   }
   return SessionKind::Qualifying;
+}
+
+std::string_view KindWord(SessionKind kind) {
+  switch (kind) {
+    case SessionKind::Race:
+      return "race";
+    case SessionKind::Qualifying:
+      return "qualifying";
+    case SessionKind::Practice:
+      return "practice";
+    case SessionKind::Warmup:
+      return "warmup";
+  }
+  return "session";
 }
 
 }  // namespace pitboard

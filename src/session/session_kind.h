@@ -18,4 +18,8 @@ std::optional<SessionKind> KindFromFileName(std::string_view file);
 // being "DNF" or missing, a qualifying session.
 SessionKind KindFromContent(const Session& session);
 
+// The kind as one lower-case word, as file names and documents write it: "race",
+// "qualifying", "practice" or "warmup".
+std::string_view KindWord(SessionKind kind);
+
 }  // namespace pitboard

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "report/page_in_memory.h"
+#include "session/session_kind.h"
 
 namespace pitboard {
 namespace {
@@ -19,20 +20,6 @@ using json = nlohmann::ordered_json;
 template <typename T>
 json OrNull(const std::optional<T>& value) {
   return value ? json(*value) : json(nullptr);
-}
-
-const char* KindName(SessionKind kind) {
-  switch (kind) {
-    case SessionKind::Race:
-      return "race";
-    case SessionKind::Qualifying:
-      return "qualifying";
-    case SessionKind::Practice:
-      return "practice";
-    case SessionKind::Warmup:
-      return "warmup";
-  }
-  return "race";
 }
 
 const char* StatusName(DriverStatus status) {
@@ -123,7 +110,7 @@ json ResultHead(const DriverResult& driver) {
 // The fields of a session but its results.
 json SessionHead(const Session& session) {
   return {
-      {"kind", KindName(session.kind)},
+      {"kind", std::string(KindWord(session.kind))},
       {"number", session.number},
       {"file", session.file},
       {"sessionInFile", session.indexInFile},

@@ -2,26 +2,13 @@
 
 #include <cstdio>
 
+#include "session/session_kind.h"
 #include "site/session_page.h"
 
 namespace pitboard {
 namespace {
 
 constexpr int KIND_COUNT = 4;
-
-const char* FileKind(SessionKind kind) {
-  switch (kind) {
-    case SessionKind::Race:
-      return "race";
-    case SessionKind::Qualifying:
-      return "qualifying";
-    case SessionKind::Practice:
-      return "practice";
-    case SessionKind::Warmup:
-      return "warmup";
-  }
-  return "session";
-}
 
 std::string RoundStem(std::size_t index, const std::string& name) {
   char number[32];
@@ -42,9 +29,9 @@ std::vector<PlannedRound> PlanLeagueSite(const Season& season) {
       const std::string number = std::to_string(session.number);
       std::string name = KindName(session.kind);
       if (counts[static_cast<int>(session.kind)] > 1) name.append(" ").append(number);
-      planned.sessions.push_back(
-          {&session, std::move(name),
-           RoundStem(r, round.name) + "_" + FileKind(session.kind) + number + ".html"});
+      planned.sessions.push_back({&session, std::move(name),
+                                  RoundStem(r, round.name) + "_" +
+                                      std::string(KindWord(session.kind)) + number + ".html"});
     }
     plan.push_back(std::move(planned));
   }

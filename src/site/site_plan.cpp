@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "session/session_kind.h"
 #include "site/session_page.h"
 
 namespace pitboard {
@@ -16,20 +17,6 @@ constexpr std::size_t ISO_DATE_LENGTH = 10;
 std::string DateSlug(const Event& event) {
   if (!event.isoDate || event.isoDate->size() < ISO_DATE_LENGTH) return "undated";
   return event.isoDate->substr(0, ISO_DATE_LENGTH);
-}
-
-std::string KindSlug(SessionKind kind) {
-  switch (kind) {
-    case SessionKind::Race:
-      return "race";
-    case SessionKind::Qualifying:
-      return "qualifying";
-    case SessionKind::Practice:
-      return "practice";
-    case SessionKind::Warmup:
-      return "warmup";
-  }
-  return "session";
 }
 
 // The date and time events are ordered by; empty when unknown.
@@ -57,7 +44,8 @@ std::vector<PlannedSession> PlanSessions(const Event& event, const std::string& 
     page.session = &session;
     page.name = KindName(session.kind);
     if (perKind[session.kind] > 1) page.name.append(" ").append(std::to_string(session.number));
-    page.fileName = stem + "_" + KindSlug(session.kind) + std::to_string(session.number) + ".html";
+    page.fileName =
+        stem + "_" + std::string(KindWord(session.kind)) + std::to_string(session.number) + ".html";
     planned.push_back(std::move(page));
   }
   return planned;
