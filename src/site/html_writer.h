@@ -49,18 +49,4 @@ class HtmlWriter {
   bool m_failed = false;
 };
 
-// Collects a page in memory, for tests and for pages built before they are written.
-class StringSink : public PageSink {
- public:
-  bool Write(std::string_view bytes) override {
-    m_bytes.append(bytes);
-    return true;
-  }
-  bool Commit() override { return true; }
-  const std::string& bytes() const { return m_bytes; }
-
- private:
-  std::string m_bytes;
-};
-
 }  // namespace pitboard

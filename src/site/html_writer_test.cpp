@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "report/page_in_memory.h"
+
 namespace pitboard {
 namespace {
 
 std::string Written(void (*write)(HtmlWriter&)) {
-  StringSink sink;
+  PageInMemory sink;
   HtmlWriter out(sink);
   write(out);
   EXPECT_TRUE(out.Flush());
@@ -30,7 +32,7 @@ TEST(HtmlWriterTest, TextIsEscapedAndMarkupKept) {
       {"a\nb", "a\nb"},
   };
   for (const Case& c : cases) {
-    StringSink sink;
+    PageInMemory sink;
     HtmlWriter out(sink);
     out.Element("<td title=\"", c.text, "\">");
     out.Text(c.text);
@@ -58,7 +60,7 @@ TEST(HtmlWriterTest, NumbersAndTenths) {
                         {12.04, "12"}, {12.06, "12.1"}, {-0.5, "-0.5"},
                         {-3, "-3"},    {0.04, "0"},     {999.96, "1000"}};
   for (const Case& c : cases) {
-    StringSink sink;
+    PageInMemory sink;
     HtmlWriter out(sink);
     out.Tenths(c.value);
     ASSERT_TRUE(out.Flush());
@@ -83,7 +85,7 @@ class FailingSink : public PageSink {
 
 TEST(HtmlWriterTest, LargePagesPassThroughInPiecesAndAFailedWriteIsReported) {
   const std::string row(1000, 'x');
-  StringSink whole;
+  PageInMemory whole;
   FailingSink failing(1);
   {
     HtmlWriter out(whole);

@@ -1,6 +1,7 @@
 #include "site/league_site.h"
 
 #include "framework/wide_text.h"
+#include "report/page_in_memory.h"
 #include "season/standings.h"
 #include "site/html_writer.h"
 #include "site/league_plan.h"
@@ -27,7 +28,7 @@ std::wstring PathIn(const std::wstring& folder, std::string_view name) {
 // when it couldn't be written whole.
 template <typename Write>
 bool WriteFile(const std::wstring& path, Write write, std::vector<std::wstring>& written) {
-  StringSink bytes;
+  PageInMemory bytes;
   HtmlWriter out(bytes);
   write(out);
   out.Flush();
@@ -83,15 +84,17 @@ LeagueSiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& seas
       const SessionPageInfo info{title, plan[r].round->name + " \xC2\xB7 " + page.name,
                                  std::string(INDEX_NAME), Decisions(season.decisions[r][s])};
       const std::wstring path = PathIn(folder, page.fileName);
-      if (!WriteFile(path, [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); },
-                     outcome.writtenPages)) {
+      if (!WriteFile(
+              path, [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); },
+              outcome.writtenPages)) {
         outcome.failedPages.push_back(path);
       }
     }
   }
   const std::wstring jsonPath = PathIn(folder, STANDINGS_JSON_NAME);
   const std::string json = StandingsJson(season.league, standings);
-  if (!WriteFile(jsonPath, [&](HtmlWriter& out) { out.Markup(json); }, outcome.writtenPages)) {
+  if (!WriteFile(
+          jsonPath, [&](HtmlWriter& out) { out.Markup(json); }, outcome.writtenPages)) {
     outcome.failedPages.push_back(jsonPath);
   }
   const std::wstring indexPath = PathIn(folder, INDEX_NAME);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/log_text.h"
+#include "report/page_in_memory.h"
 #include "session/events.h"
 #include "session/session_reader.h"
 #include "site/index_page.h"
@@ -47,7 +48,7 @@ void ExpectGolden(const std::string& page, const std::string& name) {
 std::string SessionPage(const std::vector<Event>& events) {
   const std::vector<PlannedEvent> plan = PlanSite(events, std::nullopt);
   const PlannedSession& planned = plan.at(0).sessions.at(0);
-  StringSink sink;
+  PageInMemory sink;
   HtmlWriter out(sink);
   WriteSessionPage(out, *planned.session, {plan[0].title, planned.name, "index.html"});
   EXPECT_TRUE(out.Flush());
@@ -67,7 +68,7 @@ TEST(SessionPageTest, IndexAsCheckedByHand) {
   std::vector<Event> events = EventsOf("markup_names_race.txt");
   for (Event& event : EventsOf("three_qualifying_Qualify.txt")) events.push_back(std::move(event));
   const std::vector<PlannedEvent> plan = PlanSite(events, std::string("Winter <Cup> & Co"));
-  StringSink sink;
+  PageInMemory sink;
   HtmlWriter out(sink);
   WriteIndexPage(out, plan, "Winter <Cup> & Co");
   ASSERT_TRUE(out.Flush());
@@ -99,7 +100,7 @@ TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
     ASSERT_EQ(log.status, SessionLogStatus::Read) << name;
     for (const Event& event : GroupEvents(std::move(log.sessions))) {
       for (const Session& session : event.sessions) {
-        StringSink sink;
+        PageInMemory sink;
         HtmlWriter out(sink);
         WriteSessionPage(out, session, {"Title", "Session", "index.html"});
         ASSERT_TRUE(out.Flush());
@@ -107,7 +108,7 @@ TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
         EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n")) << name;
         EXPECT_TRUE(page.ends_with("</main>\n</body>\n</html>\n")) << name;
         for (const DriverResult& driver : session.results) {
-          StringSink escaped;
+          PageInMemory escaped;
           HtmlWriter text(escaped);
           text.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
           ASSERT_TRUE(text.Flush());

@@ -1,5 +1,6 @@
 #include "site/site_writer.h"
 
+#include "report/page_in_memory.h"
 #include "site/html_writer.h"
 #include "site/index_page.h"
 #include "site/session_page.h"
@@ -16,7 +17,7 @@ constexpr std::string_view INDEX_NAME = "index.html";
 template <typename WritePage>
 bool WritePageFile(const std::wstring& path, WritePage write,
                    std::vector<std::wstring>* writtenPages) {
-  StringSink page;
+  PageInMemory page;
   HtmlWriter out(page);
   write(out);
   out.Flush();
@@ -35,8 +36,8 @@ void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, co
     const SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
     const std::wstring path = SitePath(folder, page.fileName);
     const Session& session = event.sessions[k];
-    if (!WritePageFile(path, [&](HtmlWriter& out) { WriteSessionPage(out, session, info); },
-                       writtenPages)) {
+    if (!WritePageFile(
+            path, [&](HtmlWriter& out) { WriteSessionPage(out, session, info); }, writtenPages)) {
       failedPages.push_back(path);
     }
   }
@@ -48,8 +49,8 @@ std::optional<std::wstring> WriteIndex(const std::wstring& folder,
                                        std::vector<std::wstring>& failedPages,
                                        std::vector<std::wstring>* writtenPages) {
   const std::wstring path = SitePath(folder, INDEX_NAME);
-  if (WritePageFile(path, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); },
-                    writtenPages)) {
+  if (WritePageFile(
+          path, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); }, writtenPages)) {
     return path;
   }
   failedPages.push_back(path);
