@@ -37,16 +37,21 @@ void WriteEvent(HtmlWriter& out, const PlannedEvent& planned) {
   out.Element("<h2>", event.track.value_or("Unknown track"), " \xC2\xB7 ");
   out.Element("", EventDate(event), "</h2>\n");
   out.Element("<p class=\"note\">", event.game.value_or("Unknown game"), "</p>\n");
+  WriteSessionLinks(out, planned.sessions);
+  out.Markup("</li>\n");
+}
+
+}  // namespace
+
+void WriteSessionLinks(HtmlWriter& out, const std::vector<PlannedSession>& sessions) {
   out.Markup("<ul class=\"sessions\">\n");
-  for (const PlannedSession& session : planned.sessions) {
+  for (const PlannedSession& session : sessions) {
     out.Element("<li><a href=\"", session.fileName, "\">");
     out.Element("", session.name, "</a> ");
     out.Element("<span class=\"note\">", Outcome(*session.session), "</span></li>\n");
   }
-  out.Markup("</ul>\n</li>\n");
+  out.Markup("</ul>\n");
 }
-
-}  // namespace
 
 std::string IndexTitle(const std::vector<PlannedEvent>& plan) {
   if (plan.empty()) return std::string(DEFAULT_TITLE);

@@ -14,6 +14,10 @@ namespace pitboard {
 void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
                     const std::string& siteTitle);
 
+// The list of `sessions`, each a link to its page with who won it or set its
+// fastest lap.
+void WriteSessionLinks(HtmlWriter& out, const std::vector<PlannedSession>& sessions);
+
 // The title of the whole site: the title given, else the events' folder name
 // when they share one, else "Results".
 std::string IndexTitle(const std::vector<PlannedEvent>& plan);

@@ -1,5 +1,6 @@
 #include "site/standings_page.h"
 
+#include "site/index_page.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/session_sections.h"
@@ -150,13 +151,6 @@ void WriteLegend(HtmlWriter& out) {
   out.Markup(" missed</li></ul>\n");
 }
 
-// "won by NAME", "fastest: NAME"; empty for a session without drivers.
-std::string Outcome(const Session& session) {
-  if (session.results.empty()) return {};
-  const std::string& first = session.results.front().name;
-  return session.kind == SessionKind::Race ? "won by " + first : "fastest: " + first;
-}
-
 void WriteRounds(HtmlWriter& out, const std::vector<PlannedRound>& rounds) {
   OpenSection(out, "rounds", "Rounds");
   out.Markup("<ol class=\"rounds\">\n");
@@ -169,13 +163,8 @@ void WriteRounds(HtmlWriter& out, const std::vector<PlannedRound>& rounds) {
       if (first.isoDate) facts.append(" \xC2\xB7 ").append(first.isoDate->substr(0, 10));
       out.Element("<p class=\"note\">", facts, "</p>\n");
     }
-    out.Markup("<ul class=\"sessions\">\n");
-    for (const PlannedSession& session : planned.sessions) {
-      out.Element("<li><a href=\"", session.fileName, "\">");
-      out.Element("", session.name, "</a> ");
-      out.Element("<span class=\"note\">", Outcome(*session.session), "</span></li>\n");
-    }
-    out.Markup("</ul>\n</li>\n");
+    WriteSessionLinks(out, planned.sessions);
+    out.Markup("</li>\n");
   }
   out.Markup("</ol>\n");
   CloseSection(out);
