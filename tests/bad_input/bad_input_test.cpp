@@ -17,6 +17,7 @@
 
 #include "app/conversion.h"
 #include "app/messages.h"
+#include "support/odd_logs.h"
 #include "support/scripted_host.h"
 #include "support/test_folder.h"
 #include "support/test_support.h"
@@ -28,53 +29,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Names = std::set<std::string>;
 using namespace std::string_literals;
-
-const std::string MONZA_SCENE = "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza.TRK\n";
-
-// A log with `slots` as its slot section. GT Legends logs are never offered the
-// qualifying import, GTR logs without "QualTime=" lines are.
-std::string Log(const std::string& slots, const std::string& scene = MONZA_SCENE,
-                const std::string& game = "GT Legends") {
-  return "[Header]\nGame=" + game + "\nVersion=1.0\nTimeString=2007/01/23 12:00:00\n" + scene +
-         slots + "[END]\n";
-}
-
-std::string Driver(int slot, const std::string& lines = "Laps=1\n") {
-  return "[Slot" + std::to_string(slot) + "]\nDriver=D" + std::to_string(slot) + "\n" + lines;
-}
-
-std::string Drivers(int count) {
-  std::string slots;
-  for (int slot = 0; slot < count; ++slot) slots += Driver(slot);
-  return Log(slots);
-}
-
-// `laps` laps of 1:50.000, with one of 1:40.000 at index `fastest`.
-std::string LongRace(int laps, int fastest) {
-  std::string lines = "Laps=" + std::to_string(laps) + "\n";
-  for (int lap = 0; lap < laps; ++lap) {
-    lines += "Lap=(" + std::to_string(lap) + ",0.000," +
-             (lap == fastest ? "1:40.000" : "1:50.000") + ")\n";
-  }
-  return Log(Driver(1, lines + "RaceTime=9:00:00.000\n") + Driver(2, lines));
-}
-
-std::string BinaryBytes(std::size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t state = 12345;
-  for (char& byte : bytes) {
-    state = state * 1103515245 + 12345;
-    byte = static_cast<char>(state >> 24);
-  }
-  return bytes;
-}
-
-std::string WithCrLineEnds(std::string log) {
-  for (char& byte : log) {
-    if (byte == '\n') byte = '\r';
-  }
-  return log;
-}
 
 std::string WithoutLastByte(std::string log) {
   log.pop_back();
