@@ -17,22 +17,13 @@ constexpr std::array<std::string_view, 6> VEHICLES = {
     "Ferrari 550 Maranello", "Saleen S7R",         "Lister Storm GT",
     "Chrysler Viper GTS-R",  "Porsche 996 GT3-RS", "Morgan Aero 8"};
 
-// A small linear congruential generator: the same seed, the same numbers on
-// every platform.
-class Numbers {
- public:
-  explicit Numbers(uint32_t seed) : m_state(seed) {}
-  // A number from 0 to `bound` - 1.
-  uint32_t Below(uint32_t bound) {
-    m_state = m_state * 1664525u + 1013904223u;
-    return (m_state >> 8) % bound;
-  }
+}  // namespace
 
- private:
-  uint32_t m_state;
-};
+uint32_t Numbers::Below(uint32_t bound) {
+  m_state = m_state * 1664525u + 1013904223u;
+  return (m_state >> 8) % bound;
+}
 
-// Milliseconds as the short shape "m:ss.fff".
 std::string ShortTime(int64_t ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d.%03d", static_cast<int>(ms / 60000),
@@ -40,7 +31,6 @@ std::string ShortTime(int64_t ms) {
   return text;
 }
 
-// Milliseconds as the long shape "h:mm:ss.fff".
 std::string LongTime(int64_t ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d:%02d.%03d", static_cast<int>(ms / 3600000),
@@ -49,13 +39,14 @@ std::string LongTime(int64_t ms) {
   return text;
 }
 
-// Seconds with three decimals, as a lap line's elapsed time.
 std::string Seconds(int64_t ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%lld.%03d", static_cast<long long>(ms / 1000),
                 static_cast<int>(ms % 1000));
   return text;
 }
+
+namespace {
 
 void AppendHeader(std::string& log, int laps) {
   log += "//[[gMa1.000f (c)2004    ]] [[";

@@ -7,6 +7,8 @@
 #include <numeric>
 #include <string_view>
 
+#include "log_generator.h"
+
 namespace pitboard {
 namespace {
 
@@ -38,42 +40,7 @@ constexpr std::array<Track, 6> TRACKS = {{
     {"Valencia", "Valencia\\Valencia_National", 3140.0, 86500},
     {"Pau", "Pau\\Pau_2007", 2760.0, 78500},
 }};
-constexpr int MS_PER_MINUTE = 60000;
 constexpr int DNF_REASONS[] = {1, 2, 5, 6};
-
-class Numbers {
- public:
-  explicit Numbers(uint32_t seed) : m_state(seed) {}
-  uint32_t Below(uint32_t bound) {
-    m_state = m_state * 1664525u + 1013904223u;
-    return (m_state >> 8) % bound;
-  }
-
- private:
-  uint32_t m_state;
-};
-
-std::string LapTime(int64_t ms) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d:%02d.%03d", static_cast<int>(ms / MS_PER_MINUTE),
-                static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
-  return text;
-}
-
-std::string RaceTime(int64_t ms) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d:%02d:%02d.%03d", static_cast<int>(ms / 3600000),
-                static_cast<int>(ms / MS_PER_MINUTE % 60), static_cast<int>(ms / 1000 % 60),
-                static_cast<int>(ms % 1000));
-  return text;
-}
-
-std::string Seconds(int64_t ms) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld.%03d", static_cast<long long>(ms / 1000),
-                static_cast<int>(ms % 1000));
-  return text;
-}
 
 struct Driver {
   std::string name;
@@ -128,7 +95,7 @@ void AppendLaps(std::string& log, const std::vector<int64_t>& laps, int64_t star
   for (std::size_t i = 0; i < laps.size(); ++i) {
     log.append("Lap=(").append(std::to_string(i)).append(", ");
     log.append(i == 0 ? std::string("-1.000") : Seconds(began)).append(", ");
-    log.append(LapTime(laps[i])).append(")\r\n");
+    log.append(ShortTime(laps[i])).append(")\r\n");
     if (i > 0) began += laps[i - 1];
   }
 }
@@ -167,11 +134,11 @@ std::string SessionLog(const SessionPlan& plan, const std::vector<const Driver*>
         .append(".000000\r\n");
     if (!laps.empty()) {
       log.append("BestLap=")
-          .append(LapTime(*std::min_element(laps.begin() + (laps.size() > 1), laps.end())));
+          .append(ShortTime(*std::min_element(laps.begin() + (laps.size() > 1), laps.end())));
       log.append("\r\n");
     }
     if (plan.race && !retires) {
-      log.append("RaceTime=").append(RaceTime(total)).append("\r\n\r\n");
+      log.append("RaceTime=").append(LongTime(total)).append("\r\n\r\n");
     } else {
       log.append("RaceTime=DNF\r\nReason=");
       log.append(std::to_string(plan.race ? DNF_REASONS[numbers.Below(4)] : 0)).append("\r\n\r\n");
