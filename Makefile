@@ -4,8 +4,9 @@ BUILD := build/linux
 ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
-.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows-e2e browser-test dist dist-test clean
+.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows-e2e browser-test dist dist-test clean
 WINDOWS_BUILD := build/windows
+WINDOWS64_BUILD := build/windows64
 
 all: build
 
@@ -59,8 +60,15 @@ windows:
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
+# The same programs for 64-bit Windows, which the tests run under Wine where this
+# machine runs no 32-bit program (tests/windows/wine-bits).
+windows64:
+	cmake -S . -B $(WINDOWS64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
+	cmake --build $(WINDOWS64_BUILD) -j $(JOBS)
+
 # The dialog under Wine in an Xvfb display, driven by xdotool.
 windows-e2e: windows build
+	if [ "$$(tests/windows/wine-bits)" = 64 ]; then $(MAKE) windows64; fi
 	tests/windows/run
 
 # The example pages in headless Chromium.
