@@ -19,6 +19,7 @@ class MappedBlock {
   MappedBlock& operator=(const MappedBlock&) = delete;
 
   void* data() const { return m_data; }
+  std::size_t size() const { return m_bytes; }
 
  private:
   void* m_data;

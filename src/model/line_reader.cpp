@@ -21,22 +21,21 @@ LineReader::LineReader(std::string_view bytes)
     : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
 LineReader::LineReader(ReadableFile& file)
-    : m_file(&file), m_chunk(new char[CHUNK_SIZE + READ_AHEAD]) {
-  // Only the bytes past the chunk are set here; reading fills the rest.
-  std::memset(m_chunk.get() + CHUNK_SIZE, 0, READ_AHEAD);
-}
+    : m_file(&file), m_chunk(std::make_unique<MappedBlock>(CHUNK_SIZE + READ_AHEAD)) {}
 
 bool LineReader::Refill() {
   if (m_pos != m_end) return true;
   if (m_file == nullptr) return false;
-  const std::size_t count = m_file->Read(m_chunk.get(), CHUNK_SIZE);
-  m_pos = m_chunk.get();
+  char* chunk = static_cast<char*>(m_chunk->data());
+  const std::size_t count = m_file->Read(chunk, CHUNK_SIZE);
+  m_pos = chunk;
   m_end = m_pos + count;
   return count > 0;
 }
 
 std::string_view LineReader::TakeInChunk(std::size_t length) {
-  char* start = m_chunk.get() + (m_pos - m_chunk.get());
+  char* chunk = static_cast<char*>(m_chunk->data());
+  char* start = chunk + (m_pos - chunk);
   m_pos += length;
   if (length >= 2 && start[length - 2] == '\r') {
     start[length - 2] = '\n';

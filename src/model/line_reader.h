@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/files.h"
+#include "framework/mapped_memory.h"
 
 namespace pitboard {
 
@@ -42,7 +43,8 @@ class LineReader {
   std::string_view TakeInChunk(std::size_t length);
 
   ReadableFile* m_file = nullptr;
-  std::unique_ptr<char[]> m_chunk;
+  // Mapped at once: read() would otherwise fault in its sixteen pages one by one.
+  std::unique_ptr<MappedBlock> m_chunk;
   const char* m_pos = nullptr;
   const char* m_end = nullptr;
   // Aligned, so that searching a piece costs the same wherever the reader stands.

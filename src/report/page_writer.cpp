@@ -48,16 +48,20 @@ constexpr std::array<bool, 256> REPLACED = Replaced();
 
 PageWriter::PageWriter(PageSink& sink, const CodePage& fallback)
     // Room for the largest piece that can arrive while the buffer is just short of full.
-    : m_buffer(BUFFER_BYTES + PIECE_ROOM, '\0'), m_sink(sink), m_fallback(fallback) {}
+    : m_buffer(std::make_unique<MappedBlock>(BUFFER_BYTES + PIECE_ROOM)),
+      m_sink(sink),
+      m_fallback(fallback) {}
 
 void PageWriter::Grow(std::size_t bytes) {
-  m_buffer.resize(std::max(2 * m_buffer.size(), m_used + bytes));
+  auto larger = std::make_unique<MappedBlock>(std::max(2 * m_buffer->size(), m_used + bytes));
+  std::memcpy(larger->data(), m_buffer->data(), m_used);
+  m_buffer = std::move(larger);
 }
 
 bool PageWriter::Flush() {
   if (m_used > 0) {
     // After a failed write the rest of the page is dropped: it can't be whole.
-    m_failed = m_failed || !m_sink.Write(std::string_view(m_buffer.data(), m_used));
+    m_failed = m_failed || !m_sink.Write(std::string_view(Buffer(), m_used));
     m_used = 0;
   }
   return !m_failed;

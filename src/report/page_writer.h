@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "framework/mapped_memory.h"
 #include "model/log_text.h"
 
 namespace pitboard {
@@ -127,11 +129,11 @@ class PageWriter {
  private:
   // Where the next `bytes` bytes go; Advance says how many were put there.
   char* Room(std::size_t bytes) {
-    if (m_buffer.size() - m_used < bytes) Grow(bytes);
-    return m_buffer.data() + m_used;
+    if (m_buffer->size() - m_used < bytes) Grow(bytes);
+    return Buffer() + m_used;
   }
   void Advance(const char* end) {
-    m_used = static_cast<std::size_t>(end - m_buffer.data());
+    m_used = static_cast<std::size_t>(end - Buffer());
     if (m_used >= BUFFER_BYTES) Flush();
   }
   void Grow(std::size_t bytes);
@@ -143,8 +145,11 @@ class PageWriter {
   // PutText for a text with a byte from 0x80 up.
   void PutCharacters(std::string_view logText);
 
+  char* Buffer() const { return static_cast<char*>(m_buffer->data()); }
+
   // Its first m_used bytes are the page held; the rest is room to write into.
-  std::string m_buffer;
+  // Mapped at once, like the log reader's chunk.
+  std::unique_ptr<MappedBlock> m_buffer;
   std::size_t m_used = 0;
   PageSink& m_sink;
   bool m_failed = false;

@@ -8,7 +8,7 @@ namespace {
 #ifdef MAP_POPULATE
 constexpr int MAPPED_AT_ONCE = MAP_POPULATE;
 #else
-constexpr int MAPPED_AT_ONCE = MAP_POPULATE;
+constexpr int MAPPED_AT_ONCE = 0;
 #endif
 
 }  // namespace
