@@ -9,7 +9,7 @@ namespace pitboard {
 
 CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
                  const std::optional<std::wstring>& qualifyingLog, const WrittenPages& writtenPages,
-                 std::ostream& out, std::ostream& err)
+                 TextOutput& out, TextOutput& err)
     : m_logPath(logPath),
       m_logFolder(FolderOf(logPath)),
       m_output(output),

@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/conversion_host.h"
+#include "cli/text_output.h"
 
 namespace pitboard {
 
@@ -26,7 +26,7 @@ class CliHost : public ConversionHost {
  public:
   CliHost(const std::wstring& logPath, const std::optional<std::wstring>& output,
           const std::optional<std::wstring>& qualifyingLog, const WrittenPages& writtenPages,
-          std::ostream& out, std::ostream& err);
+          TextOutput& out, TextOutput& err);
 
   int MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) override;
   bool SelectOpenFile(const std::wstring& title, std::wstring& path) override;
@@ -50,8 +50,8 @@ class CliHost : public ConversionHost {
   const std::optional<std::wstring>& m_output;
   const std::optional<std::wstring>& m_qualifyingLog;
   const WrittenPages& m_writtenPages;
-  std::ostream& m_out;
-  std::ostream& m_err;
+  TextOutput& m_out;
+  TextOutput& m_err;
   bool m_importOffered = false;
   std::wstring m_pagePath;
 };

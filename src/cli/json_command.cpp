@@ -21,7 +21,7 @@ constexpr int EXIT_FAILED = 1;
 
 // Writes the document to `path`, or to `out` for standard output.
 bool WriteDocument(const std::vector<Event>& events, const std::optional<std::wstring>& path,
-                   std::ostream& out, std::ostream& err) {
+                   TextOutput& out, TextOutput& err) {
   if (!path || *path == STANDARD_OUTPUT) {
     StreamSink sink(out);
     return WriteEventsJson(events, sink) && sink.Commit();
@@ -37,8 +37,8 @@ bool WriteDocument(const std::vector<Event>& events, const std::optional<std::ws
 
 }  // namespace
 
-int RunJsonCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                   std::ostream& err) {
+int RunJsonCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                   TextOutput& err) {
   std::vector<Session> sessions;
   bool allRead = true;
   for (const std::wstring& path : line.logs) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ostream>
-
 #include "cli/command_line.h"
+#include "cli/text_output.h"
 #include "model/log_text.h"
 
 namespace pitboard {
@@ -11,7 +10,7 @@ namespace pitboard {
 // `fallback`, and writes the JSON document of their events to the output, or
 // to `out`. Errors go to `err` as "pitboard: LOG: MESSAGE". Returns the exit
 // status: 0 when every log was read and the document written, else 1.
-int RunJsonCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                   std::ostream& err);
+int RunJsonCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                   TextOutput& err);
 
 }  // namespace pitboard

@@ -13,8 +13,8 @@ constexpr int EXIT_FAILED = 1;
 
 }  // namespace
 
-int RunLeagueSiteCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                         std::ostream& err) {
+int RunLeagueSiteCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                         TextOutput& err) {
   SeasonLoad load = LoadSeason(*line.league, fallback);
   if (!load.season) {
     err << "pitboard: " << load.error << "\n";

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ostream>
-
 #include "cli/command_line.h"
+#include "cli/text_output.h"
 #include "model/log_text.h"
 
 namespace pitboard {
@@ -13,7 +12,7 @@ namespace pitboard {
 // A mistake in the league file or its logs goes to `err` as "pitboard:
 // FILE:LINE: PROBLEM" and nothing is written. The index's path goes to `out`.
 // Returns the exit status: 0 when every page was written, else 1.
-int RunLeagueSiteCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                         std::ostream& err);
+int RunLeagueSiteCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                         TextOutput& err);
 
 }  // namespace pitboard

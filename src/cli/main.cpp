@@ -1,8 +1,9 @@
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/pitboard_cli.h"
+#include "cli/text_output.h"
 #include "framework/wide_text.h"
 
 // Arguments arrive as UTF-8 bytes; any byte string, such as a file name that
@@ -10,5 +11,7 @@
 int main(int argc, char** argv) {
   std::vector<std::wstring> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(pitboard::Utf8ToWide(argv[i]));
-  return pitboard::RunPitboard(arguments, std::cout, std::cerr);
+  pitboard::StandardStream out(stdout);
+  pitboard::StandardStream err(stderr);
+  return pitboard::RunPitboard(arguments, out, err);
 }

@@ -23,8 +23,7 @@ constexpr int EXIT_USAGE = 2;
 // Converts one log; true when its page was written, which is then one of
 // `writtenPages`.
 bool ConvertLog(const CommandLine& line, const std::wstring& logPath, const CodePage& fallback,
-                ResultModel& model, WrittenPages& writtenPages, std::ostream& out,
-                std::ostream& err) {
+                ResultModel& model, WrittenPages& writtenPages, TextOutput& out, TextOutput& err) {
   CliHost host(logPath, line.output, line.qualifyingLog, writtenPages, out, err);
   const ConversionOutcome outcome = RunConversion(host, logPath, model, fallback);
   if (outcome == ConversionOutcome::LogNotOpened) {
@@ -46,13 +45,13 @@ bool ConvertLog(const CommandLine& line, const std::wstring& logPath, const Code
 
 // The exit status of a run that would end with `status`: a run whose standard
 // output could not be written has not done its work.
-int CheckedExit(int status, std::ostream& out, std::ostream& err) {
-  if (out.flush().good()) return status;
+int CheckedExit(int status, TextOutput& out, TextOutput& err) {
+  if (out.Flush()) return status;
   err << "pitboard: can't write to standard output\n";
   return status == EXIT_USAGE ? EXIT_USAGE : EXIT_NOT_CONVERTED;
 }
 
-int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::wstring>& arguments, TextOutput& out, TextOutput& err) {
   CommandLine line = ParseCommandLine(arguments);
   OpenedCodePage opened;
   if (line.error.empty() && line.codePage) {
@@ -94,7 +93,7 @@ int Run(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostr
 
 }  // namespace
 
-int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err) {
+int RunPitboard(const std::vector<std::wstring>& arguments, TextOutput& out, TextOutput& err) {
   return CheckedExit(Run(arguments, out, err), out, err);
 }
 

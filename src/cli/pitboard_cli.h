@@ -1,8 +1,9 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
+
+#include "cli/text_output.h"
 
 namespace pitboard {
 
@@ -11,6 +12,6 @@ namespace pitboard {
 // warnings and usage errors to `err`. Returns the exit status: 0 when every log
 // was converted, 1 when any was not or standard output could not be written,
 // 2 for a usage error.
-int RunPitboard(const std::vector<std::wstring>& arguments, std::ostream& out, std::ostream& err);
+int RunPitboard(const std::vector<std::wstring>& arguments, TextOutput& out, TextOutput& err);
 
 }  // namespace pitboard

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/folders.h"
 #include "cli/session_logs.h"
 #include "framework/files.h"
+#include "framework/folders.h"
 #include "framework/wide_text.h"
 #include "post/post_summary.h"
 #include "post/post_writer.h"
@@ -47,7 +47,7 @@ Standings StandingsAfter(const Season& season, std::size_t last) {
 // message, when no round of the league holds it.
 bool WriteLeaguePosts(const Season& season, const std::vector<PlannedRound>& plan,
                       const std::wstring& path, const PostMarkup& markup, std::string& posts,
-                      std::ostream& err) {
+                      TextOutput& err) {
   const std::string title = LeagueTitle(season.league);
   bool found = false;
   for (std::size_t r = 0; r < plan.size(); ++r) {
@@ -66,8 +66,8 @@ bool WriteLeaguePosts(const Season& season, const std::vector<PlannedRound>& pla
   return found;
 }
 
-int RunLeaguePostCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                         std::ostream& err) {
+int RunLeaguePostCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                         TextOutput& err) {
   const SeasonLoad load = LoadSeason(*line.league, fallback);
   if (!load.season) {
     err << "pitboard: " << load.error << "\n";
@@ -81,14 +81,14 @@ int RunLeaguePostCommand(const CommandLine& line, const CodePage& fallback, std:
                allFound;
   }
   out << posts;
-  out.flush();
+  out.Flush();
   return allFound ? EXIT_WRITTEN : EXIT_FAILED;
 }
 
 }  // namespace
 
-int RunPostCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                   std::ostream& err) {
+int RunPostCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                   TextOutput& err) {
   if (line.league) return RunLeaguePostCommand(line, fallback, out, err);
   std::vector<Session> sessions;
   bool allRead = true;
@@ -97,7 +97,7 @@ int RunPostCommand(const CommandLine& line, const CodePage& fallback, std::ostre
   }
   const std::vector<Event> events = GroupEvents(std::move(sessions));
   out << WriteEventPosts(events, MarkupOf(line.postFormat));
-  out.flush();
+  out.Flush();
   return allRead ? EXIT_WRITTEN : EXIT_FAILED;
 }
 

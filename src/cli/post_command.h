@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ostream>
-
 #include "cli/command_line.h"
+#include "cli/text_output.h"
 #include "model/log_text.h"
 
 namespace pitboard {
@@ -15,7 +14,7 @@ namespace pitboard {
 // (penalties applied), each post ends with the standings after its round, and
 // a log in no round is reported. Returns the exit status: 0 when every log was
 // read (and found in a round), else 1.
-int RunPostCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                   std::ostream& err);
+int RunPostCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                   TextOutput& err);
 
 }  // namespace pitboard

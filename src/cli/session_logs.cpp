@@ -5,12 +5,12 @@
 
 namespace pitboard {
 
-void ReportFile(std::ostream& err, const std::wstring& path, std::string_view message) {
+void ReportFile(TextOutput& err, const std::wstring& path, std::string_view message) {
   err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
 }
 
 bool ReadLogSessions(const std::wstring& path, const CodePage& fallback,
-                     std::vector<Session>& sessions, std::ostream& err) {
+                     std::vector<Session>& sessions, TextOutput& err) {
   SessionLog log = ReadSessionLog(path, fallback);
   switch (log.status) {
     case SessionLogStatus::NotOpened:

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/league_command.h"
-#include "framework/folders.h"
 #include "cli/session_logs.h"
+#include "framework/folders.h"
 #include "framework/wide_text.h"
 #include "session/events.h"
 #include "session/session_reader.h"
@@ -41,8 +41,7 @@ std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) 
 }
 
 // The sessions of the log at `path`, or none, with a message, when it can't be read.
-std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback,
-                             std::ostream& err) {
+std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback, TextOutput& err) {
   std::vector<Session> sessions;
   ReadLogSessions(path, fallback, sessions, err);
   return sessions;
@@ -74,7 +73,7 @@ Session Outline(Session&& session) {
 // the logs of one event at a time again, whole, and writes its pages.
 class SiteBuild {
  public:
-  SiteBuild(const CommandLine& line, const CodePage& fallback, std::ostream& err)
+  SiteBuild(const CommandLine& line, const CodePage& fallback, TextOutput& err)
       : m_line(line), m_fallback(fallback), m_err(err) {}
 
   bool ReadAll() {
@@ -93,7 +92,7 @@ class SiteBuild {
   }
 
   // Writes every event's pages and the index; false when any page wasn't written.
-  bool Write(const std::wstring& folder, std::ostream& out) {
+  bool Write(const std::wstring& folder, TextOutput& out) {
     const std::optional<std::string> title =
         m_line.title ? std::optional<std::string>(WideToUtf8(*m_line.title)) : std::nullopt;
     const std::vector<PlannedEvent> plan = PlanSite(m_events, title);
@@ -139,7 +138,7 @@ class SiteBuild {
 
   const CommandLine& m_line;
   const CodePage& m_fallback;
-  std::ostream& m_err;
+  TextOutput& m_err;
   // Each log's place in the reading order and its path, by its sessions' file.
   std::map<std::string, std::pair<std::size_t, std::wstring>> m_order;
   std::vector<Event> m_events;
@@ -147,8 +146,8 @@ class SiteBuild {
 
 }  // namespace
 
-int RunSiteCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                   std::ostream& err) {
+int RunSiteCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                   TextOutput& err) {
   if (line.league) return RunLeagueSiteCommand(line, fallback, out, err);
   const std::wstring& folder = *line.output;
   if (!MakeFolder(folder)) {

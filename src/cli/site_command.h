@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ostream>
-
 #include "cli/command_line.h"
+#include "cli/text_output.h"
 #include "model/log_text.h"
 
 namespace pitboard {
@@ -13,7 +12,7 @@ namespace pitboard {
 // and a page that can't be written go to `err` as "pitboard: PATH: MESSAGE";
 // the index's path goes to `out`. Returns the exit status: 0 when every log was
 // read and every page written, else 1.
-int RunSiteCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                   std::ostream& err);
+int RunSiteCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                   TextOutput& err);
 
 }  // namespace pitboard

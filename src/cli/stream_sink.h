@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
+#include "cli/text_output.h"
 #include "report/page_writer.h"
 
 namespace pitboard {
@@ -10,16 +10,13 @@ namespace pitboard {
 // An output on a stream, written as it comes: standard output can't hold it back.
 class StreamSink : public PageSink {
  public:
-  explicit StreamSink(std::ostream& out) : m_out(out) {}
+  explicit StreamSink(TextOutput& out) : m_out(out) {}
 
-  bool Write(std::string_view bytes) override {
-    m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return m_out.good();
-  }
-  bool Commit() override { return m_out.flush().good(); }
+  bool Write(std::string_view bytes) override { return m_out.Write(bytes); }
+  bool Commit() override { return m_out.Flush(); }
 
  private:
-  std::ostream& m_out;
+  TextOutput& m_out;
 };
 
 }  // namespace pitboard

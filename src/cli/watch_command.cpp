@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "framework/folders.h"
 #include "cli/settling_logs.h"
 #include "cli/watched_site.h"
 #include "framework/files.h"
 #include "framework/folder_watch.h"
+#include "framework/folders.h"
 #include "framework/wide_text.h"
 #include "session/session_reader.h"
 
@@ -30,8 +30,9 @@ int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Report(std::ostream& err, const std::wstring& path, std::string_view message) {
-  err << "pitboard: " << WideToUtf8(path) << ": " << message << std::endl;
+void Report(TextOutput& err, const std::wstring& path, std::string_view message) {
+  err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
+  err.Flush();
 }
 
 // The bytes of the file at `path`; nullopt when it can't be opened (it went away).
@@ -64,8 +65,8 @@ int WaitTimeout(std::optional<int64_t> untilCheckMs) {
 
 class Watch {
  public:
-  Watch(const std::wstring& folder, const CodePage& fallback, WatchedSite& site, std::ostream& out,
-        std::ostream& err)
+  Watch(const std::wstring& folder, const CodePage& fallback, WatchedSite& site, TextOutput& out,
+        TextOutput& err)
       : m_folder(folder), m_fallback(fallback), m_site(site), m_out(out), m_err(err) {}
 
   // Builds the site of the folder's logs as they stand.
@@ -151,7 +152,7 @@ class Watch {
 
   void Publish(const SiteOutcome& outcome) {
     for (const std::wstring& page : outcome.writtenPages) m_out << WideToUtf8(page) << "\n";
-    m_out.flush();
+    m_out.Flush();
     for (const std::wstring& page : outcome.failedPages) {
       Report(m_err, page, "Can't write this page.");
     }
@@ -160,16 +161,16 @@ class Watch {
   const std::wstring& m_folder;
   const CodePage& m_fallback;
   WatchedSite& m_site;
-  std::ostream& m_out;
-  std::ostream& m_err;
+  TextOutput& m_out;
+  TextOutput& m_err;
   SettlingLogs m_settling;
   std::set<std::wstring> m_known;  // the logs the site holds
 };
 
 }  // namespace
 
-int RunWatchCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                    std::ostream& err) {
+int RunWatchCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                    TextOutput& err) {
   const std::wstring& folder = *line.watchFolder;
   const std::wstring& output = *line.output;
   if (!MakeFolder(output)) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ostream>
-
 #include "cli/command_line.h"
+#include "cli/text_output.h"
 #include "model/log_text.h"
 
 namespace pitboard {
@@ -16,7 +15,7 @@ namespace pitboard {
 // the watch goes on. SIGINT and SIGTERM (Ctrl-C) end it after the page in
 // hand. Returns the exit status: 0 when stopped so, 1 when the folder of the
 // site can't be made or FOLDER can't be watched.
-int RunWatchCommand(const CommandLine& line, const CodePage& fallback, std::ostream& out,
-                    std::ostream& err);
+int RunWatchCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
+                    TextOutput& err);
 
 }  // namespace pitboard

@@ -1,6 +1,5 @@
 #include "cli/watched_site.h"
 
-#include <ostream>
 #include <utility>
 
 #include "framework/wide_text.h"
@@ -39,7 +38,7 @@ bool FolderSite::IsTouched(const PlannedEvent& event) {
   return touched;
 }
 
-SiteOutcome FolderSite::Rebuild(std::ostream&) {
+SiteOutcome FolderSite::Rebuild(TextOutput&) {
   std::vector<Session> sessions;
   for (const auto& [path, logSessions] : m_logs) {
     sessions.insert(sessions.end(), logSessions.begin(), logSessions.end());
@@ -70,10 +69,11 @@ LeagueSite::LeagueSite(std::wstring outputFolder, std::wstring leagueFile, const
       m_fallback(fallback),
       m_title(std::move(title)) {}
 
-SiteOutcome LeagueSite::Rebuild(std::ostream& err) {
+SiteOutcome LeagueSite::Rebuild(TextOutput& err) {
   SeasonLoad load = LoadSeason(m_leagueFile, m_fallback);
   if (!load.season) {
-    err << "pitboard: " << load.error << std::endl;
+    err << "pitboard: " << load.error << "\n";
+    err.Flush();
     return {};
   }
   if (m_title) load.season->league.title = *m_title;

@@ -2,11 +2,11 @@
 
 #include <map>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "cli/text_output.h"
 #include "model/log_text.h"
 #include "session/session.h"
 #include "site/site_plan.h"
@@ -26,7 +26,7 @@ class WatchedSite {
   virtual void DropLog(const std::wstring& path) = 0;
   // Writes the pages the logs set and dropped since the last rebuild touch, and
   // every page on the first. Problems that aren't a page's go to `err`.
-  virtual SiteOutcome Rebuild(std::ostream& err) = 0;
+  virtual SiteOutcome Rebuild(TextOutput& err) = 0;
 };
 
 // The site of the events of a folder's logs, as `pitboard site -o DIR FOLDER`
@@ -40,7 +40,7 @@ class FolderSite : public WatchedSite {
 
   void SetLog(const std::wstring& path, std::vector<Session> sessions) override;
   void DropLog(const std::wstring& path) override;
-  SiteOutcome Rebuild(std::ostream& err) override;
+  SiteOutcome Rebuild(TextOutput& err) override;
 
  private:
   // True when a page of `event` has to be built again; notes its pages' inputs.
@@ -67,7 +67,7 @@ class LeagueSite : public WatchedSite {
 
   void SetLog(const std::wstring&, std::vector<Session>) override {}
   void DropLog(const std::wstring&) override {}
-  SiteOutcome Rebuild(std::ostream& err) override;
+  SiteOutcome Rebuild(TextOutput& err) override;
 
  private:
   std::wstring m_outputFolder;

@@ -14,13 +14,13 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/conversion.h"
 #include "cli/pitboard_cli.h"
+#include "cli/text_output.h"
 #include "framework/wide_text.h"
 #include "report/page_file.h"
 #include "support/scripted_host.h"
@@ -48,11 +48,11 @@ struct Finished {
 Finished Pitboard(const std::vector<std::string>& arguments) {
   std::vector<std::wstring> wide;
   for (const std::string& argument : arguments) wide.push_back(Utf8ToWide(argument));
-  std::ostringstream out, err;
+  StringOutput out, err;
   Finished run;
   run.status = RunPitboard(wide, out, err);
-  run.out = out.str();
-  run.err = err.str();
+  run.out = out.text();
+  run.err = err.text();
   return run;
 }
 
@@ -281,20 +281,19 @@ TEST_F(FileSafetyTest, AnInterruptedPageLeavesNoTemporaryFile) {
 }
 
 // Standard output that can't be written.
-class FullBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
-  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+class FullOutput : public TextOutput {
+ public:
+  bool Write(std::string_view) override { return false; }
+  bool Flush() override { return false; }
 };
 
 TEST_F(FileSafetyTest, StandardOutputThatCantBeWrittenIsAFailure) {
-  FullBuffer full;
-  std::ostream out(&full);
-  std::ostringstream err;
+  FullOutput out;
+  StringOutput err;
   const int status =
       RunPitboard({Utf8ToWide(m_log), L"-o", m_folder.WidePath("page.html")}, out, err);
   EXPECT_EQ(status, 1);
-  EXPECT_THAT(err.str(), HasSubstr("pitboard: can't write to standard output"));
+  EXPECT_THAT(err.text(), HasSubstr("pitboard: can't write to standard output"));
 }
 
 }  // namespace

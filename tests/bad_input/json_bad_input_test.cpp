@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/pitboard_cli.h"
+#include "cli/text_output.h"
 #include "framework/wide_text.h"
 #include "support/odd_logs.h"
 #include "support/test_folder.h"
@@ -61,19 +61,19 @@ TEST(JsonBadInputTest, EveryOddFileGivesADocumentOrAClearMessage) {
     SCOPED_TRACE(c.name);
     TestFolder folder;
     const std::wstring log = folder.Write("log.txt", c.log);
-    std::ostringstream out;
-    std::ostringstream err;
+    StringOutput out;
+    StringOutput err;
     const int status = RunPitboard({L"json", log}, out, err);
     if (c.drivers < 0) {
       EXPECT_EQ(status, 1);
-      EXPECT_EQ(err.str(), "pitboard: " + WideToUtf8(log) + ": " + NOT_A_LOG + "\n");
-      EXPECT_EQ(out.str(), "");
+      EXPECT_EQ(err.text(), "pitboard: " + WideToUtf8(log) + ": " + NOT_A_LOG + "\n");
+      EXPECT_EQ(out.text(), "");
       continue;
     }
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(err.str(), "");
-    ASSERT_TRUE(nlohmann::json::accept(out.str()));
-    const nlohmann::json document = nlohmann::json::parse(out.str());
+    EXPECT_EQ(err.text(), "");
+    ASSERT_TRUE(nlohmann::json::accept(out.text()));
+    const nlohmann::json document = nlohmann::json::parse(out.text());
     EXPECT_EQ(document["events"][0]["sessions"][0]["results"].size(),
               static_cast<std::size_t>(c.drivers));
   }
