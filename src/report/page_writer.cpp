@@ -58,6 +58,13 @@ void PageWriter::Grow(std::size_t bytes) {
   m_buffer = std::move(larger);
 }
 
+void PageWriter::SendWholeBlocks() {
+  const std::size_t sent = m_used - m_used % BUFFER_BYTES;
+  m_failed = m_failed || !m_sink.Write(std::string_view(Buffer(), sent));
+  m_used -= sent;
+  std::memmove(Buffer(), Buffer() + sent, m_used);
+}
+
 bool PageWriter::Flush() {
   if (m_used > 0) {
     // After a failed write the rest of the page is dropped: it can't be whole.

@@ -64,7 +64,7 @@ class CellFrame {
 // that aren't UTF-8 are read by the fallback code page.
 class PageWriter {
  public:
-  // Passes the page on to `sink` in pieces of about BUFFER_BYTES; Flush() sends
+  // Passes the page on to `sink` in pieces of BUFFER_BYTES; Flush() sends
   // the rest.
   explicit PageWriter(PageSink& sink, const CodePage& fallback = Windows1252());
 
@@ -134,9 +134,12 @@ class PageWriter {
   }
   void Advance(const char* end) {
     m_used = static_cast<std::size_t>(end - Buffer());
-    if (m_used >= BUFFER_BYTES) Flush();
+    if (m_used >= BUFFER_BYTES) SendWholeBlocks();
   }
   void Grow(std::size_t bytes);
+  // Sends the bytes held in whole blocks of BUFFER_BYTES and keeps the rest, so
+  // that every write of a file but its last starts and ends on a page of it.
+  void SendWholeBlocks();
   void PutFramed(const CellFrame& frame, std::string_view plainText) {
     PutBytes(frame.opening());
     PutBytes(plainText);
