@@ -88,6 +88,12 @@ inline std::string_view LapCell(const SlotRecord& record, int index) {
   const LapCellText& cell = record.lapTimes[index];
   return std::string_view(cell.bytes, cell.size);
 }
+// Sets the size of a cell whose bytes are stored, and whether it holds a usual
+// lap time.
+inline void SetLapCellSize(LapCellText& cell, std::size_t size, bool lapTimeShape) {
+  cell.size = static_cast<uint8_t>(size);
+  cell.usualTime = lapTimeShape && size != 0 && cell.bytes[size - 1] != '\n';
+}
 // Stores `value` cut to nine bytes. `value` holds no NUL byte (the lines of a
 // log end their text at one); `lapTimeShape` says it has the lap time's shape
 // (ReadLapTimeShape), whose only byte a page doesn't take as it stands is a
@@ -97,8 +103,7 @@ inline void StoreLapCell(SlotRecord& record, int index, std::string_view value,
   LapCellText& cell = record.lapTimes[index];
   const std::size_t size = value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE;
   value.copy(cell.bytes, size);
-  cell.size = static_cast<uint8_t>(size);
-  cell.usualTime = lapTimeShape && size != 0 && cell.bytes[size - 1] != '\n';
+  SetLapCellSize(cell, size, lapTimeShape);
 }
 // StoreLapCell for a value followed by at least LAP_CELL_SIZE bytes that may be
 // read, as a line of the log is: the cell's bytes are copied whole, in a size
@@ -106,10 +111,8 @@ inline void StoreLapCell(SlotRecord& record, int index, std::string_view value,
 inline void StoreLapCellOfLine(SlotRecord& record, int index, std::string_view value,
                                bool lapTimeShape) {
   LapCellText& cell = record.lapTimes[index];
-  const std::size_t size = value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE;
   std::memcpy(cell.bytes, value.data(), LAP_CELL_SIZE);
-  cell.size = static_cast<uint8_t>(size);
-  cell.usualTime = lapTimeShape && size != 0 && cell.bytes[size - 1] != '\n';
+  SetLapCellSize(cell, value.size() < LAP_CELL_SIZE ? value.size() : LAP_CELL_SIZE, lapTimeShape);
 }
 
 }  // namespace pitboard

@@ -58,19 +58,15 @@ void PageWriter::Grow(std::size_t bytes) {
   m_buffer = std::move(larger);
 }
 
-void PageWriter::SendWholeBlocks() {
-  const std::size_t sent = m_used - m_used % BUFFER_BYTES;
-  m_failed = m_failed || !m_sink.Write(std::string_view(Buffer(), sent));
-  m_used -= sent;
-  std::memmove(Buffer(), Buffer() + sent, m_used);
+void PageWriter::Send(std::size_t bytes) {
+  // After a failed write the rest of the page is dropped: it can't be whole.
+  m_failed = m_failed || !m_sink.Write(std::string_view(Buffer(), bytes));
+  m_used -= bytes;
+  std::memmove(Buffer(), Buffer() + bytes, m_used);
 }
 
 bool PageWriter::Flush() {
-  if (m_used > 0) {
-    // After a failed write the rest of the page is dropped: it can't be whole.
-    m_failed = m_failed || !m_sink.Write(std::string_view(Buffer(), m_used));
-    m_used = 0;
-  }
+  if (m_used > 0) Send(m_used);
   return !m_failed;
 }
 

@@ -88,34 +88,12 @@ class PageWriter {
   // PutCell for a text that PutText would write as it stands: nothing from 0x80
   // up, no line end, none of "&", "<", ">" and '"'.
   void PutPlainCell(const CellFrame& frame, std::string_view plainText) {
-    if (!frame.fits()) {
-      PutFramed(frame, plainText);
-      return;
-    }
-    // The blocks are copied whole, in a size the compiler knows; only the bytes
-    // of the frame count.
-    char* out = Room(CellFrame::OPENING_ROOM + plainText.size() + CellFrame::CLOSING_ROOM);
-    std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
-    out += frame.opening().size();
-    std::memcpy(out, plainText.data(), plainText.size());
-    out += plainText.size();
-    std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
-    Advance(out + frame.closing().size());
+    PutPlainCellCopying(frame, plainText.data(), plainText.size(), plainText.size());
   }
   // PutPlainCell for the first `size` bytes of `field`, which is copied whole.
   template <std::size_t N>
   void PutPlainCell(const CellFrame& frame, const char (&field)[N], std::size_t size) {
-    if (!frame.fits()) {
-      PutFramed(frame, std::string_view(field, size));
-      return;
-    }
-    char* out = Room(CellFrame::OPENING_ROOM + N + CellFrame::CLOSING_ROOM);
-    std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
-    out += frame.opening().size();
-    std::memcpy(out, field, N);
-    out += size;
-    std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
-    Advance(out + frame.closing().size());
+    PutPlainCellCopying(frame, field, N, size);
   }
   // A decimal integer, as "%d" writes it.
   void PutNumber(int64_t value);
@@ -134,12 +112,30 @@ class PageWriter {
   }
   void Advance(const char* end) {
     m_used = static_cast<std::size_t>(end - Buffer());
-    if (m_used >= BUFFER_BYTES) SendWholeBlocks();
+    // Whole blocks only, so that every write of a file but its last starts and
+    // ends on a page of it.
+    if (m_used >= BUFFER_BYTES) Send(m_used - m_used % BUFFER_BYTES);
   }
   void Grow(std::size_t bytes);
-  // Sends the bytes held in whole blocks of BUFFER_BYTES and keeps the rest, so
-  // that every write of a file but its last starts and ends on a page of it.
-  void SendWholeBlocks();
+  // Sends the first `bytes` bytes held and keeps the rest.
+  void Send(std::size_t bytes);
+  // The cell of the first `size` bytes of `text`, of which `copied` bytes may be
+  // copied: the blocks are copied whole, in a size the compiler knows where the
+  // caller's is, and only the bytes of the frame and the text count.
+  void PutPlainCellCopying(const CellFrame& frame, const char* text, std::size_t copied,
+                           std::size_t size) {
+    if (!frame.fits()) {
+      PutFramed(frame, std::string_view(text, size));
+      return;
+    }
+    char* out = Room(CellFrame::OPENING_ROOM + copied + CellFrame::CLOSING_ROOM);
+    std::memcpy(out, frame.openingBlock(), CellFrame::OPENING_ROOM);
+    out += frame.opening().size();
+    std::memcpy(out, text, copied);
+    out += size;
+    std::memcpy(out, frame.closingBlock(), CellFrame::CLOSING_ROOM);
+    Advance(out + frame.closing().size());
+  }
   void PutFramed(const CellFrame& frame, std::string_view plainText) {
     PutBytes(frame.opening());
     PutBytes(plainText);
