@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "session/grid.h"
 #include "session/lap_crossings.h"
@@ -14,18 +16,24 @@ namespace {
 constexpr std::string_view DQ_TEXT = "DQ";
 
 DriverStatus StatusOf(const DriverResult& driver, SessionKind kind) {
+  if (driver.statusAsRead) return *driver.statusAsRead;
   if (driver.raceTimeText && TrimBlanks(*driver.raceTimeText) == DQ_TEXT) return DriverStatus::Dq;
   if (kind != SessionKind::Race || driver.raceTimeMs) return DriverStatus::Finished;
   return DriverStatus::Dnf;
 }
 
-// The fastest lap time, the first of equal ones; else the log's own best lap.
+std::string ReasonText(const DriverResult& driver) {
+  if (driver.status == DriverStatus::Dnf && driver.reasonAsRead) return *driver.reasonAsRead;
+  return std::string(StatusText(driver.status, driver.reason));
+}
+
+// The fastest valid lap time, the first of equal ones; else the log's own best lap.
 void SetBestLap(DriverResult& driver) {
   driver.bestLapMs.reset();
   driver.bestLapNumber.reset();
   for (std::size_t i = 0; i < driver.lapTimes.size(); ++i) {
     const std::optional<int32_t>& ms = driver.lapTimes[i].ms;
-    if (ms && (!driver.bestLapMs || *ms < *driver.bestLapMs)) {
+    if (ms && driver.lapTimes[i].valid && (!driver.bestLapMs || *ms < *driver.bestLapMs)) {
       driver.bestLapMs = *ms;
       driver.bestLapNumber = static_cast<int>(i + 1);
     }
@@ -116,7 +124,7 @@ void SetBestLapGaps(std::vector<DriverResult>& results) {
 
 void ResetClassification(DriverResult& driver, SessionKind kind) {
   driver.status = StatusOf(driver, kind);
-  driver.reasonText = std::string(StatusText(driver.status, driver.reason));
+  driver.reasonText = ReasonText(driver);
   driver.gapMs.reset();
   driver.gapLaps = 0;
   driver.intervalMs.reset();
@@ -140,8 +148,15 @@ void ResetGaps(std::vector<DriverResult>& results) {
   }
 }
 
+// Places in the classification, overall and among the cars of each class.
 void Renumber(std::vector<DriverResult>& results) {
-  for (std::size_t i = 0; i < results.size(); ++i) results[i].position = static_cast<int>(i + 1);
+  std::unordered_map<std::string, int> classCounts;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    DriverResult& driver = results[i];
+    driver.position = static_cast<int>(i + 1);
+    driver.classPosition.reset();
+    if (driver.carClass) driver.classPosition = ++classCounts[*driver.carClass];
+  }
 }
 
 void ClassifyRace(Session& race) {
@@ -151,7 +166,7 @@ void ClassifyRace(Session& race) {
   Renumber(results);
   SetRaceGaps(results);
   SetLapPositions(results);
-  SetGridFromQualTimes(race);
+  if (!SetGridAsRead(race)) SetGridFromQualTimes(race);
 }
 
 void ClassifyByBestLap(Session& session) {

@@ -49,16 +49,11 @@ void NumberSessions(Event& event) {
   }
 }
 
-bool HasQualTimes(const Session& race) {
-  return std::any_of(race.results.begin(), race.results.end(),
-                     [](const DriverResult& driver) { return driver.qualTimeMs.has_value(); });
-}
-
 void SetGridsFromQualifying(Event& event) {
   const Session* qualifying = nullptr;
   for (Session& session : event.sessions) {
     if (session.kind == SessionKind::Qualifying) qualifying = &session;
-    if (session.kind == SessionKind::Race && qualifying && !HasQualTimes(session)) {
+    if (session.kind == SessionKind::Race && qualifying && !HasOwnGrid(session)) {
       SetGridFromQualifying(session, *qualifying);
     }
   }

@@ -26,7 +26,9 @@ DriverResult Driver(const std::string& name, std::optional<std::string> player,
   DriverResult driver;
   driver.name = name;
   driver.player = std::move(player);
-  driver.lapTimes.push_back(LapResult{bestLapMs, std::nullopt, std::nullopt, std::nullopt});
+  LapResult lap;
+  lap.ms = bestLapMs;
+  driver.lapTimes.push_back(lap);
   driver.laps = 5;
   driver.raceTimeText = raceTimeMs ? "time" : "DNF";
   driver.raceTimeMs = raceTimeMs;

@@ -72,6 +72,26 @@ bool SetGridFromQualTimes(Session& race) {
   return true;
 }
 
+bool SetGridAsRead(Session& race) {
+  const auto& results = race.results;
+  if (std::none_of(results.begin(), results.end(),
+                   [](const DriverResult& driver) { return driver.gridAsRead.has_value(); })) {
+    return false;
+  }
+  for (DriverResult& driver : race.results) {
+    driver.grid = driver.gridAsRead;
+    driver.positionsGained.reset();
+    if (driver.grid) driver.positionsGained = *driver.grid - driver.position;
+  }
+  return true;
+}
+
+bool HasOwnGrid(const Session& race) {
+  return std::any_of(race.results.begin(), race.results.end(), [](const DriverResult& driver) {
+    return driver.qualTimeMs.has_value() || driver.gridAsRead.has_value();
+  });
+}
+
 void SetGridFromQualifying(Session& race, const Session& qualifying) {
   const QualifyingPlaces places(qualifying);
   std::vector<std::optional<int64_t>> keys;

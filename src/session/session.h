@@ -39,6 +39,39 @@ struct LapResult {
   // The driver's place in the race at the end of this lap, among those who
   // crossed the line for this lap; nullopt where crossingMs is. Races only.
   std::optional<int> position;
+  // Formats that time sectors give each sector's time, in order; a sector
+  // without a time is nullopt. Empty where the file gives no sectors.
+  std::vector<std::optional<int32_t>> sectorsMs;
+  // Tyre compound as the file names it (front/rear joined when they differ).
+  std::optional<std::string> compound;
+  // Index into DriverResult::drivers of who drove the lap, where a file says.
+  std::optional<int> driver;
+  bool pit = false;    // the car came into the pits on this lap
+  bool valid = true;   // false: the game voided it (a cut, track limits): no best lap
+};
+
+// One of the drivers of a car, for cars that change drivers.
+struct CarDriver {
+  std::string name;
+  int laps = 0;  // laps he drove
+};
+
+// A contact the game reported, after merging its repeated reports.
+struct Incident {
+  std::optional<int64_t> timeMs;  // from the start of the session
+  std::optional<int> lap;         // the lap of `driver` it happened on, from 1
+  std::string driver;             // the result's name
+  // The other car's result name; nullopt for a wall or object.
+  std::optional<std::string> other;
+  std::optional<double> strength;  // the strongest report, in the game's units
+  int reports = 1;                 // how many reports were merged into it
+};
+
+// A penalty the game or the server gave during the session.
+struct SessionPenalty {
+  std::optional<int64_t> timeMs;
+  std::string driver;  // the result's name
+  std::string text;    // what the file says of it
 };
 
 // One driver of a session: what the log says of him, then his classification.
@@ -59,6 +92,14 @@ struct DriverResult {
   std::optional<int> reason;                 // Reason=, when a number
   std::optional<int> penalty;                // Penalty=
   std::optional<std::string> fines;          // Total Fines= as written
+  // --- as read, from formats that give them (nullopt or empty in the text logs)
+  std::optional<std::string> carClass;     // the car's class ("GT3", "LMP2")
+  std::optional<std::string> category;     // a cup or category within it (ACC's Pro, Am)
+  std::optional<int> pitStops;             // pit stops, as the file counts them
+  std::vector<CarDriver> drivers;          // a shared car's drivers, in the order of their first stint
+  std::optional<DriverStatus> statusAsRead;  // the file's own finish status, where it gives one
+  std::optional<std::string> reasonAsRead;   // its text for a retirement ("Accident")
+  std::optional<int> gridAsRead;             // the starting place the file gives
   // Lap 1 first, up to the highest lap the log has a "Lap=" line for (laps
   // without a line in between have no time). Empty when the driver has no
   // "Lap=" line at all: the log then gives no lap times, which says nothing
@@ -81,7 +122,8 @@ struct DriverResult {
   // Qualifying and practice: best lap behind the car just ahead. Nullopt for the leader.
   std::optional<int64_t> intervalMs;
   int intervalLaps = 0;                // race: laps behind the car just ahead
-  std::optional<int> grid;             // race: starting place, from the qualifying times
+  std::optional<int> classPosition;    // place among the cars of its carClass; nullopt without one
+  std::optional<int> grid;             // race: starting place, from the file or the qualifying times
   std::optional<int> positionsGained;  // race: grid - position, where there is a grid
   // Race: laps at whose end he was first; nullopt when the log gives nobody's
   // crossing times (a race without "Lap=" lines).
@@ -105,6 +147,9 @@ struct Session {
   std::optional<int> raceMode;          // RaceMode=: the game's mode, not the session's kind
   // In classification order.
   std::vector<DriverResult> results;
+  // In the order they happened; empty where the file reports none.
+  std::vector<Incident> incidents;
+  std::vector<SessionPenalty> penalties;
 };
 
 // One event: a race weekend's sessions (one folder, one day, one track), or the

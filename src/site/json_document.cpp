@@ -44,7 +44,8 @@ json DateOf(const std::optional<std::string>& isoDate, const std::optional<std::
 // the text the library gives integers and null. The names are spelled here.
 class LapWriter {
  public:
-  explicit LapWriter(PageWriter& out) : m_out(out) {}
+  LapWriter(PageWriter& out, const std::vector<CarDriver>& drivers)
+      : m_out(out), m_drivers(drivers) {}
 
   void Put(const LapResult& lap, std::size_t index) {
     m_out.PutBytes(index == 0 ? "{\"lap\":" : ",{\"lap\":");
@@ -55,6 +56,14 @@ class LapWriter {
     PutNumber(lap.position);
     m_out.PutBytes(",\"crossingMs\":");
     PutNumber(lap.crossingMs);
+    m_out.PutBytes(",\"sectorsMs\":");
+    PutSectors(lap.sectorsMs);
+    m_out.PutBytes(lap.pit ? ",\"pit\":true" : ",\"pit\":false");
+    m_out.PutBytes(lap.valid ? ",\"valid\":true" : ",\"valid\":false");
+    m_out.PutBytes(",\"compound\":");
+    PutText(lap.compound);
+    m_out.PutBytes(",\"driver\":");
+    PutText(DriverName(lap.driver));
     m_out.PutBytes("}");
   }
 
@@ -67,6 +76,24 @@ class LapWriter {
       m_out.PutBytes("null");
     }
   }
+  // null where the file gives no sectors.
+  void PutSectors(const std::vector<std::optional<int32_t>>& sectors) {
+    if (sectors.empty()) return m_out.PutBytes("null");
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+      m_out.PutBytes(i == 0 ? "[" : ",");
+      PutNumber(sectors[i]);
+    }
+    m_out.PutBytes("]");
+  }
+  void PutText(const std::optional<std::string>& text) {
+    m_out.PutBytes(OrNull(text).dump(-1, ' ', false, json::error_handler_t::replace));
+  }
+  std::optional<std::string> DriverName(const std::optional<int>& index) const {
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= m_drivers.size()) {
+      return std::nullopt;
+    }
+    return m_drivers[static_cast<std::size_t>(*index)].name;
+  }
   void PutNumber(int64_t value) {
     char digits[std::numeric_limits<int64_t>::digits10 + 2];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -74,7 +101,43 @@ class LapWriter {
   }
 
   PageWriter& m_out;
+  const std::vector<CarDriver>& m_drivers;
 };
+
+json DriversOf(const DriverResult& driver) {
+  json drivers = json::array();
+  for (const CarDriver& one : driver.drivers) {
+    drivers.push_back({{"name", one.name}, {"laps", one.laps}});
+  }
+  return drivers;
+}
+
+json IncidentsOf(const Session& session) {
+  json incidents = json::array();
+  for (const Incident& incident : session.incidents) {
+    incidents.push_back({
+        {"timeMs", OrNull(incident.timeMs)},
+        {"lap", OrNull(incident.lap)},
+        {"driver", incident.driver},
+        {"other", OrNull(incident.other)},
+        {"strength", OrNull(incident.strength)},
+        {"reports", incident.reports},
+    });
+  }
+  return incidents;
+}
+
+json PenaltiesOf(const Session& session) {
+  json penalties = json::array();
+  for (const SessionPenalty& penalty : session.penalties) {
+    penalties.push_back({
+        {"timeMs", OrNull(penalty.timeMs)},
+        {"driver", penalty.driver},
+        {"text", penalty.text},
+    });
+  }
+  return penalties;
+}
 
 // The fields of a driver but his lap times, which come last.
 json ResultHead(const DriverResult& driver) {
@@ -104,6 +167,11 @@ json ResultHead(const DriverResult& driver) {
       {"lapDistance", OrNull(driver.lapDistance)},
       {"penalty", OrNull(driver.penalty)},
       {"fines", OrNull(driver.fines)},
+      {"class", OrNull(driver.carClass)},
+      {"category", OrNull(driver.category)},
+      {"classPosition", OrNull(driver.classPosition)},
+      {"pitStops", OrNull(driver.pitStops)},
+      {"drivers", DriversOf(driver)},
   };
 }
 
@@ -157,6 +225,7 @@ class JsonStream {
           PutResult(results[r]);
         }
         CloseList();
+        PutIncidentsAndPenalties(sessions[s]);
         m_out.PutBytes("}");
       }
       CloseList();
@@ -171,9 +240,20 @@ class JsonStream {
     PutHead(ResultHead(driver));
     Put(json("lapTimes"));
     m_out.PutBytes(":[");
-    LapWriter laps(m_out);
+    LapWriter laps(m_out, driver.drivers);
     for (std::size_t i = 0; i < driver.lapTimes.size(); ++i) laps.Put(driver.lapTimes[i], i);
     m_out.PutBytes("]}");
+  }
+  // The session's lists that follow its results, one line each.
+  void PutIncidentsAndPenalties(const Session& session) {
+    m_out.PutBytes(",\n");
+    Put(json("incidents"));
+    m_out.PutBytes(":");
+    Put(IncidentsOf(session));
+    m_out.PutBytes(",\n");
+    Put(json("penalties"));
+    m_out.PutBytes(":");
+    Put(PenaltiesOf(session));
   }
   void Put(const json& value) {
     m_out.PutBytes(value.dump(-1, ' ', false, json::error_handler_t::replace));
