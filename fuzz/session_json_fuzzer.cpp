@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "session/events.h"
 #include "session/session_reader.h"
 #include "site/json_document.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "session/session.h"
 
 namespace pitboard {

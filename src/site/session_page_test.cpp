@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "report/page_in_memory.h"
 #include "session/events.h"
 #include "session/session_reader.h"
