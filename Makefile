@@ -4,17 +4,25 @@ BUILD := build/linux
 ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
-.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows-e2e browser-test dist dist-test clean
+.PHONY: all deps build-deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows32 windows-e2e browser-test dist dist-test clean
 WINDOWS_BUILD := build/windows
 WINDOWS64_BUILD := build/windows64
 
 all: build
 
+# Everything the tests need. Run by root, installs what is missing; else names it.
 deps:
 	scripts/install-deps
 	tests/windows/install-deps
 
-build:
+# Only what builds the program (CMake, the compiler, the headers), so that
+# `make run` on a fresh machine installs little.
+build-deps:
+	scripts/install-deps build
+
+# The program, without the unit tests unless a build with them was made here
+# before (unit-tests).
+build: build-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -23,11 +31,13 @@ run: build
 	$(BUILD)/src/cli/pitboard examples/gtr_race.txt -o out/gtr_race.html
 	$(BUILD)/src/cli/pitboard site --title "Pitboard examples" -o out/site examples examples/race07_weekend
 
-unit-tests: build
+unit-tests: build-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPITBOARD_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 asan-tests:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPITBOARD_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPITBOARD_SANITIZE=ON -DPITBOARD_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
