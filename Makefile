@@ -5,7 +5,7 @@ ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
 .PHONY: all deps build-deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows32 windows-e2e browser-test dist dist-test clean
-WINDOWS_BUILD := build/windows
+WINDOWS32_BUILD := build/windows
 WINDOWS64_BUILD := build/windows64
 
 all: build
@@ -65,36 +65,41 @@ bench: build
 	bench/site
 	bench/league
 
-# Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
-windows:
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+# Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
+# 64-bit Windows, the main download, which the tests run under Wine; windows32
+# for 32-bit systems, built and checked as files (this machine may run no 32-bit
+# program); windows both.
+windows: windows64 windows32
 
-# The same programs for 64-bit Windows, which the tests run under Wine where this
-# machine runs no 32-bit program (tests/windows/wine-bits).
-windows64:
+windows64: build-deps
 	cmake -S . -B $(WINDOWS64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
 	cmake --build $(WINDOWS64_BUILD) -j $(JOBS)
 
-# The dialog under Wine in an Xvfb display, driven by xdotool.
-windows-e2e: windows build
-	if [ "$$(tests/windows/wine-bits)" = 64 ]; then $(MAKE) windows64; fi
+windows32: build-deps
+	cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
+	cmake --build $(WINDOWS32_BUILD) -j $(JOBS)
+
+# The 64-bit dialog under Wine in an Xvfb display, driven by xdotool.
+windows-e2e: windows64 build
 	tests/windows/run
 
 # The example pages in headless Chromium.
 browser-test: build
 	tests/browser/run
 
-# What a user downloads, in build/dist: the Windows .zip, the Linux .deb and .tar.gz.
+# What a user downloads, in build/dist: the Windows .zip of each build, the
+# Linux .deb and .tar.gz.
 DIST := build/dist
 dist: build windows
 	rm -rf $(DIST)
 	cpack --config $(BUILD)/CPackConfig.cmake -B $(DIST)
-	cpack --config $(WINDOWS_BUILD)/CPackConfig.cmake -B $(DIST)
+	cpack --config $(WINDOWS64_BUILD)/CPackConfig.cmake -B $(DIST)
+	cpack --config $(WINDOWS32_BUILD)/CPackConfig.cmake -B $(DIST)
 	rm -rf $(DIST)/_CPack_Packages
 
 # The downloads as a user gets them: the .deb installed by dpkg and checked by
-# lintian, the .tar.gz, the .zip's programs under Wine.
+# lintian, the .tar.gz, the 64-bit .zip's programs under Wine, the 32-bit .zip's
+# as files.
 dist-test: dist
 	tests/dist/run
 
