@@ -4,17 +4,25 @@ BUILD := build/linux
 ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
-.PHONY: all deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows-e2e browser-test dist dist-test clean
-WINDOWS_BUILD := build/windows
+.PHONY: all deps build-deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows32 windows-e2e browser-test dist dist-test clean
+WINDOWS32_BUILD := build/windows
 WINDOWS64_BUILD := build/windows64
 
 all: build
 
+# Everything the tests need. Run by root, installs what is missing; else names it.
 deps:
 	scripts/install-deps
 	tests/windows/install-deps
 
-build:
+# Only what builds the program (CMake, the compiler, the headers), so that
+# `make run` on a fresh machine installs little.
+build-deps:
+	scripts/install-deps build
+
+# The program, without the unit tests unless a build with them was made here
+# before (unit-tests).
+build: build-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -23,11 +31,13 @@ run: build
 	$(BUILD)/src/cli/pitboard examples/gtr_race.txt -o out/gtr_race.html
 	$(BUILD)/src/cli/pitboard site --title "Pitboard examples" -o out/site examples examples/race07_weekend
 
-unit-tests: build
+unit-tests: build-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPITBOARD_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 asan-tests:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPITBOARD_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPITBOARD_SANITIZE=ON -DPITBOARD_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
@@ -55,36 +65,41 @@ bench: build
 	bench/site
 	bench/league
 
-# Pitboard.exe and pitboard-cli.exe, cross-compiled for 32-bit Windows.
-windows:
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+# Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
+# 64-bit Windows, the main download, which the tests run under Wine; windows32
+# for 32-bit systems, built and checked as files (this machine may run no 32-bit
+# program); windows both.
+windows: windows64 windows32
 
-# The same programs for 64-bit Windows, which the tests run under Wine where this
-# machine runs no 32-bit program (tests/windows/wine-bits).
-windows64:
+windows64: build-deps
 	cmake -S . -B $(WINDOWS64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
 	cmake --build $(WINDOWS64_BUILD) -j $(JOBS)
 
-# The dialog under Wine in an Xvfb display, driven by xdotool.
-windows-e2e: windows build
-	if [ "$$(tests/windows/wine-bits)" = 64 ]; then $(MAKE) windows64; fi
+windows32: build-deps
+	cmake -S . -B $(WINDOWS32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
+	cmake --build $(WINDOWS32_BUILD) -j $(JOBS)
+
+# The 64-bit dialog under Wine in an Xvfb display, driven by xdotool.
+windows-e2e: windows64 build
 	tests/windows/run
 
 # The example pages in headless Chromium.
 browser-test: build
 	tests/browser/run
 
-# What a user downloads, in build/dist: the Windows .zip, the Linux .deb and .tar.gz.
+# What a user downloads, in build/dist: the Windows .zip of each build, the
+# Linux .deb and .tar.gz.
 DIST := build/dist
 dist: build windows
 	rm -rf $(DIST)
 	cpack --config $(BUILD)/CPackConfig.cmake -B $(DIST)
-	cpack --config $(WINDOWS_BUILD)/CPackConfig.cmake -B $(DIST)
+	cpack --config $(WINDOWS64_BUILD)/CPackConfig.cmake -B $(DIST)
+	cpack --config $(WINDOWS32_BUILD)/CPackConfig.cmake -B $(DIST)
 	rm -rf $(DIST)/_CPack_Packages
 
 # The downloads as a user gets them: the .deb installed by dpkg and checked by
-# lintian, the .tar.gz, the .zip's programs under Wine.
+# lintian, the .tar.gz, the 64-bit .zip's programs under Wine, the 32-bit .zip's
+# as files.
 dist-test: dist
 	tests/dist/run
 

@@ -1,6 +1,6 @@
 # What a user downloads, made by `make dist` with CPack:
-#   Windows build: pitboard-VERSION-win32.zip (both programs, the texts with
-#     CR LF line ends, the example logs);
+#   Windows builds: pitboard-VERSION-windows-x64.zip, and -windows-x86.zip from the
+#     32-bit build (both programs, the texts with CR LF line ends, the example logs);
 #   Linux build: pitboard_VERSION_amd64.deb and pitboard-VERSION-linux-x86_64.tar.gz
 #     (the static pitboard, its man page, README, copyright, changelog, examples).
 # Everything goes into the component "pitboard"; the .deb adds "debian" (lintian's
@@ -39,8 +39,13 @@ if(WIN32)
   pitboard_windows_text(examples/README.md examples/README.txt)
   install(FILES ${PITBOARD_EXAMPLE_LOGS} DESTINATION examples COMPONENT pitboard)
 
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(windows_architecture x64)
+  else()
+    set(windows_architecture x86)
+  endif()
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME "pitboard-${PROJECT_VERSION}-win32")
+  set(CPACK_PACKAGE_FILE_NAME "pitboard-${PROJECT_VERSION}-windows-${windows_architecture}")
 else()
   set(PITBOARD_DOC_DIR share/doc/pitboard)
   set(man_page "${PITBOARD_PACKAGING_DIR}/pitboard.1.gz")

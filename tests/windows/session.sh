@@ -65,30 +65,23 @@ start_display() {
   wait_for "window manager" window_manager_up
 }
 
-# The Windows build the tests run: the 32-bit one, or where this machine runs no
-# 32-bit program, the 64-bit build of the same sources (see wine-bits).
-WINE_BITS=$("$ROOT/tests/windows/wine-bits") || exit 1
-if [[ $WINE_BITS == 64 ]]; then
-  WINDOWS_BUILD=$ROOT/build/windows64
-else
-  WINDOWS_BUILD=$ROOT/build/windows
-fi
+# The Windows build the tests run: the 64-bit one, the main download. Every machine
+# we build on runs 64-bit programs; some run no 32-bit program at all.
+WINDOWS_BUILD=$ROOT/build/windows64
 
-# start_wine: a fresh Wine prefix in $WORK/prefix, of the Windows that WINE_BITS
-# names. Debian's `wine` and `wineboot` start the 32-bit loader whenever it is
-# installed, so for 64 bits both lead to the 64-bit one, through $WORK/bin.
+# start_wine: a fresh 64-bit Wine prefix in $WORK/prefix. Debian's `wine` and
+# `wineboot` start the 32-bit loader whenever it is installed, so both lead to the
+# 64-bit one, through $WORK/bin.
 start_wine() {
-  export WINEPREFIX=$WORK/prefix WINEARCH=win$WINE_BITS WINEDEBUG=-all
-  if [[ $WINE_BITS == 64 ]]; then
-    export WINELOADER=/usr/lib/wine/wine64
-    mkdir -p "$WORK/bin"
-    local name
-    for name in wine wine-stable; do
-      printf '#!/bin/sh\nexec %s "$@"\n' "$WINELOADER" >"$WORK/bin/$name"
-      chmod +x "$WORK/bin/$name"
-    done
-    PATH=$WORK/bin:$PATH
-  fi
+  export WINEPREFIX=$WORK/prefix WINEARCH=win64 WINEDEBUG=-all
+  export WINELOADER=/usr/lib/wine/wine64
+  mkdir -p "$WORK/bin"
+  local name
+  for name in wine wine-stable; do
+    printf '#!/bin/sh\nexec %s "$@"\n' "$WINELOADER" >"$WORK/bin/$name"
+    chmod +x "$WORK/bin/$name"
+  done
+  PATH=$WORK/bin:$PATH
   # No Mono or Gecko: nothing here needs them, and their installers would ask.
   export WINEDLLOVERRIDES="mscoree,mshtml="
   # A second try in a new prefix when the first fails, as a first start of
