@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/files.h"
-#include "report/page_writer.h"
+#include "report/page_sink.h"
 
 namespace pitboard {
 

@@ -1,6 +1,7 @@
 #include "cli/cli_host.h"
 
 #include "app/messages.h"
+#include "cli/report.h"
 #include "cli/stream_sink.h"
 #include "framework/files.h"
 #include "framework/wide_text.h"
@@ -75,7 +76,7 @@ std::unique_ptr<PageSink> CliHost::OpenPage(const std::wstring& path) {
 }
 
 void CliHost::Report(std::wstring_view message) {
-  m_err << "pitboard: " << WideToUtf8(m_logPath) << ": " << WideToUtf8(message) << "\n";
+  ReportFile(m_err, m_logPath, WideToUtf8(message));
 }
 
 }  // namespace pitboard

@@ -5,6 +5,7 @@
 #include "framework/files.h"
 #include "framework/wide_text.h"
 #include "report/page_file.h"
+#include "report/page_in_memory.h"
 
 namespace pitboard {
 namespace {
@@ -35,6 +36,16 @@ SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes) 
   const std::unique_ptr<PageFile> file = PageFile::Create(path);
   if (!file || !file->Write(bytes) || !file->Commit()) return SiteFileWrite::Failed;
   return SiteFileWrite::Written;
+}
+
+bool PutSiteFile(const std::wstring& path, const std::function<bool(PageSink&)>& write,
+                 SiteOutcome& outcome) {
+  PageInMemory bytes;
+  const SiteFileWrite result =
+      write(bytes) ? ReplaceSiteFile(path, bytes.bytes()) : SiteFileWrite::Failed;
+  if (result == SiteFileWrite::Written) outcome.writtenPages.push_back(path);
+  if (result == SiteFileWrite::Failed) outcome.failedPages.push_back(path);
+  return result != SiteFileWrite::Failed;
 }
 
 std::wstring SitePath(const std::wstring& folder, std::string_view name) {

@@ -3,7 +3,7 @@
 #include "site/index_page.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
-#include "site/session_sections.h"
+#include "site/section_parts.h"
 
 namespace pitboard {
 namespace {
@@ -178,8 +178,6 @@ std::optional<std::string> LeagueGame(const std::vector<PlannedRound>& rounds) {
 }
 
 }  // namespace
-
-std::string LeagueTitle(const League& league) { return league.title.value_or(league.name); }
 
 void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& standings,
                         const std::vector<PlannedRound>& rounds) {
