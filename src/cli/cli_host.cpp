@@ -1,6 +1,5 @@
 #include "cli/cli_host.h"
 
-#include "app/messages.h"
 #include "cli/report.h"
 #include "cli/stream_sink.h"
 #include "framework/files.h"
@@ -19,17 +18,22 @@ CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>&
       m_out(out),
       m_err(err) {}
 
-int CliHost::MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) {
-  if ((type & BOX_OK_CANCEL) != 0) {
-    m_importOffered = true;
-    if (m_qualifyingLog) return ANSWER_OK;
-    // The dialog would ask; here the user learns how to answer.
-    Report(
-        L"this log has no qualifying times; -q QLOG takes them from the qualifying "
-        L"session's log");
-    return ANSWER_CANCEL;
+int CliHost::MessageBox(const std::wstring& text, const std::wstring&, unsigned type) {
+  switch (KindOfBox(type)) {
+    case MessageKind::Question:
+      m_importOffered = true;
+      if (m_qualifyingLog) return ANSWER_OK;
+      // The dialog would ask; here the user learns how to answer.
+      Report(
+          L"this log has no qualifying times; -q QLOG takes them from the qualifying "
+          L"session's log");
+      return ANSWER_CANCEL;
+    case MessageKind::Error:
+      Report(text);
+      break;
+    case MessageKind::Notice:
+      break;
   }
-  if (caption == CAPTION_ERROR) Report(text);
   return ANSWER_OK;
 }
 

@@ -39,11 +39,6 @@ std::wstring NameOf(const std::wstring& path) {
   return separator == std::wstring::npos ? path : path.substr(separator + 1);
 }
 
-std::wstring JoinPath(const std::wstring& folder, const std::wstring& name) {
-  if (folder.empty() || folder.back() == L'/' || folder.back() == L'\\') return folder + name;
-  return folder + L'/' + name;
-}
-
 int WaitTimeout(std::optional<int64_t> untilCheckMs) {
   if (!untilCheckMs) return -1;
   return static_cast<int>(std::min<int64_t>(*untilCheckMs, std::numeric_limits<int>::max()));

@@ -1,5 +1,6 @@
 #include "site/session_page.h"
 
+#include "session/iso_date.h"
 #include "site/lap_times_table.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
@@ -14,13 +15,12 @@ constexpr std::string_view UNKNOWN = "unknown";
 
 // "2006-11-04 21:14" from "2006-11-04T21:14:07"; else the date as the log writes it.
 std::string DisplayDate(const Session& session) {
-  constexpr std::size_t DATE_LENGTH = 10;
   constexpr std::size_t MINUTES_END = 16;
   if (session.isoDate) {
     const std::string& iso = *session.isoDate;
     if (iso.size() < MINUTES_END) return iso;
-    return iso.substr(0, DATE_LENGTH) + " " +
-           iso.substr(DATE_LENGTH + 1, MINUTES_END - DATE_LENGTH - 1);
+    return std::string(IsoDatePart(iso)) + " " +
+           iso.substr(ISO_DATE_SIZE + 1, MINUTES_END - ISO_DATE_SIZE - 1);
   }
   return session.dateText ? *session.dateText : std::string(UNKNOWN);
 }

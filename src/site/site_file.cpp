@@ -49,9 +49,7 @@ bool PutSiteFile(const std::wstring& path, const std::function<bool(PageSink&)>&
 }
 
 std::wstring SitePath(const std::wstring& folder, std::string_view name) {
-  std::wstring path = folder;
-  if (!path.empty() && path.back() != L'/' && path.back() != L'\\') path += L'/';
-  return path + Utf8ToWide(name);
+  return JoinPath(folder, Utf8ToWide(name));
 }
 
 }  // namespace pitboard

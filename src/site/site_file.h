@@ -56,7 +56,7 @@ SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes);
 bool PutSiteFile(const std::wstring& path, const std::function<bool(PageSink&)>& write,
                  SiteOutcome& outcome);
 
-// "DIR/NAME": `name` in the folder `folder`.
+// The page `name` (UTF-8) in the folder `folder`.
 std::wstring SitePath(const std::wstring& folder, std::string_view name);
 
 }  // namespace pitboard
