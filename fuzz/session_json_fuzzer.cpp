@@ -11,7 +11,7 @@
 #include "text/code_page.h"
 #include "session/events.h"
 #include "formats/results_file.h"
-#include "site/json_document.h"
+#include "json/events_json.h"
 
 namespace pitboard::fuzz {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/files.h"
-#include "report/page_writer.h"
+#include "report/page_sink.h"
 
 namespace pitboard {
 
@@ -16,6 +16,19 @@ inline constexpr unsigned BOX_ICON_STOP = 0x10;
 inline constexpr unsigned BOX_ICON_QUESTION = 0x20;
 inline constexpr int ANSWER_OK = 1;
 inline constexpr int ANSWER_CANCEL = 2;
+
+// What a message box is, as its type says.
+enum class MessageKind {
+  Error,     // the stop icon: what went wrong
+  Question,  // OK and Cancel: the user decides
+  Notice,    // anything else: "Convert Complete."
+};
+
+constexpr MessageKind KindOfBox(unsigned type) {
+  if ((type & BOX_OK_CANCEL) != 0) return MessageKind::Question;
+  if ((type & BOX_ICON_STOP) != 0) return MessageKind::Error;
+  return MessageKind::Notice;
+}
 
 // What a conversion asks and shows the user. The dialog, the command line and the
 // tests each answer it their own way.

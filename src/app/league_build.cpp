@@ -1,10 +1,7 @@
 #include "app/league_build.h"
 
-
 #include "framework/files.h"
-#include "framework/folders.h"
 #include "framework/wide_text.h"
-#include "season/season_loader.h"
 #include "site/league_site.h"
 
 namespace pitboard {
@@ -27,16 +24,17 @@ std::optional<std::wstring> LeagueFileArgument(std::wstring_view commandLine) {
 }
 
 LeagueBuildReport BuildLeagueSiteBeside(const std::wstring& leagueFile, const CodePage& fallback) {
-  const SeasonLoad load = LoadSeason(leagueFile, fallback);
-  if (!load.season)
-    return {false,
-            L"The league file has a mistake; nothing was written.\n\n" + Utf8ToWide(load.error)};
   const std::wstring leagueFolder = FolderOf(leagueFile);
   const std::wstring folder = leagueFolder + std::wstring(SITE_FOLDER);
-  if (!MakeFolder(folder)) return {false, L"Can't make the folder of the site:\n" + folder};
   // The site's paths with the separator the league file's path has.
   const wchar_t separator = leagueFolder.empty() ? L'/' : leagueFolder.back();
-  const LeagueSiteOutcome outcome = WriteLeagueSite(folder + separator, *load.season);
+  const SiteOutcome outcome =
+      BuildLeagueSite(leagueFile, folder + separator, std::nullopt, fallback);
+  if (!outcome.mistake.empty()) {
+    return {false,
+            L"The league file has a mistake; nothing was written.\n\n" + Utf8ToWide(outcome.mistake)};
+  }
+  if (outcome.noFolder) return {false, L"Can't make the folder of the site:\n" + folder};
   if (!outcome.failedPages.empty()) {
     std::wstring message = L"Some pages of the site couldn't be written:";
     for (const std::wstring& page : outcome.failedPages) message.append(L"\n").append(page);

@@ -1,6 +1,6 @@
 #include "cli/cli_host.h"
 
-#include "app/messages.h"
+#include "cli/report.h"
 #include "cli/stream_sink.h"
 #include "framework/files.h"
 #include "framework/wide_text.h"
@@ -18,17 +18,22 @@ CliHost::CliHost(const std::wstring& logPath, const std::optional<std::wstring>&
       m_out(out),
       m_err(err) {}
 
-int CliHost::MessageBox(const std::wstring& text, const std::wstring& caption, unsigned type) {
-  if ((type & BOX_OK_CANCEL) != 0) {
-    m_importOffered = true;
-    if (m_qualifyingLog) return ANSWER_OK;
-    // The dialog would ask; here the user learns how to answer.
-    Report(
-        L"this log has no qualifying times; -q QLOG takes them from the qualifying "
-        L"session's log");
-    return ANSWER_CANCEL;
+int CliHost::MessageBox(const std::wstring& text, const std::wstring&, unsigned type) {
+  switch (KindOfBox(type)) {
+    case MessageKind::Question:
+      m_importOffered = true;
+      if (m_qualifyingLog) return ANSWER_OK;
+      // The dialog would ask; here the user learns how to answer.
+      Report(
+          L"this log has no qualifying times; -q QLOG takes them from the qualifying "
+          L"session's log");
+      return ANSWER_CANCEL;
+    case MessageKind::Error:
+      Report(text);
+      break;
+    case MessageKind::Notice:
+      break;
   }
-  if (caption == CAPTION_ERROR) Report(text);
   return ANSWER_OK;
 }
 
@@ -75,7 +80,7 @@ std::unique_ptr<PageSink> CliHost::OpenPage(const std::wstring& path) {
 }
 
 void CliHost::Report(std::wstring_view message) {
-  m_err << "pitboard: " << WideToUtf8(m_logPath) << ": " << WideToUtf8(message) << "\n";
+  ReportFile(m_err, m_logPath, WideToUtf8(message));
 }
 
 }  // namespace pitboard

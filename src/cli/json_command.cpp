@@ -5,18 +5,15 @@
 #include <vector>
 
 #include "cli/cli_host.h"
-#include "cli/session_logs.h"
+#include "cli/report.h"
 #include "cli/stream_sink.h"
 #include "framework/wide_text.h"
 #include "report/page_file.h"
 #include "session/events.h"
-#include "site/json_document.h"
+#include "json/events_json.h"
 
 namespace pitboard {
 namespace {
-
-constexpr int EXIT_WRITTEN = 0;
-constexpr int EXIT_FAILED = 1;
 
 // Writes the document to `path`, or to `out` for standard output.
 bool WriteDocument(const std::vector<Event>& events, const std::optional<std::wstring>& path,
@@ -46,7 +43,7 @@ int RunJsonCommand(const CommandLine& line, const CodePage& fallback, TextOutput
   if (sessions.empty()) return EXIT_FAILED;
   const std::vector<Event> events = GroupEvents(std::move(sessions));
   const bool written = WriteDocument(events, line.output, out, err);
-  return allRead && written ? EXIT_WRITTEN : EXIT_FAILED;
+  return allRead && written ? EXIT_DONE : EXIT_FAILED;
 }
 
 }  // namespace pitboard

@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/json_command.h"
 #include "cli/post_command.h"
+#include "cli/report.h"
 #include "cli/site_command.h"
 #include "cli/watch_command.h"
 #include "framework/code_page.h"
@@ -15,10 +16,6 @@
 
 namespace pitboard {
 namespace {
-
-constexpr int EXIT_CONVERTED = 0;
-constexpr int EXIT_NOT_CONVERTED = 1;
-constexpr int EXIT_USAGE = 2;
 
 // Converts one log; true when its page was written, which is then one of
 // `writtenPages`.
@@ -47,8 +44,8 @@ bool ConvertLog(const CommandLine& line, const std::wstring& logPath, const Code
 // output could not be written has not done its work.
 int CheckedExit(int status, TextOutput& out, TextOutput& err) {
   if (out.Flush()) return status;
-  err << "pitboard: can't write to standard output\n";
-  return status == EXIT_USAGE ? EXIT_USAGE : EXIT_NOT_CONVERTED;
+  Report(err, "can't write to standard output");
+  return status == EXIT_USAGE ? EXIT_USAGE : EXIT_FAILED;
 }
 
 int Run(const std::vector<std::wstring>& arguments, TextOutput& out, TextOutput& err) {
@@ -59,16 +56,17 @@ int Run(const std::vector<std::wstring>& arguments, TextOutput& out, TextOutput&
     line.error = opened.problem;
   }
   if (!line.error.empty()) {
-    err << "pitboard: " << WideToUtf8(line.error) << "\n\n" << UsageOf(line.command);
+    Report(err, WideToUtf8(line.error));
+    err << "\n" << UsageOf(line.command);
     return EXIT_USAGE;
   }
   if (line.help) {
     out << UsageOf(line.command);
-    return EXIT_CONVERTED;
+    return EXIT_DONE;
   }
   if (line.version) {
     out << "pitboard " << PITBOARD_VERSION << "\n";
-    return EXIT_CONVERTED;
+    return EXIT_DONE;
   }
 
   const CodePage& fallback = opened.codePage ? *opened.codePage : Windows1252();
@@ -88,7 +86,7 @@ int Run(const std::vector<std::wstring>& arguments, TextOutput& out, TextOutput&
     allConverted =
         ConvertLog(line, logPath, fallback, *model, writtenPages, out, err) && allConverted;
   }
-  return allConverted ? EXIT_CONVERTED : EXIT_NOT_CONVERTED;
+  return allConverted ? EXIT_DONE : EXIT_FAILED;
 }
 
 }  // namespace

@@ -10,8 +10,15 @@ namespace pitboard {
 // texts that aren't UTF-8 by `fallback`, and writes the site of their events
 // into the folder of --output, making it when missing. A log that can't be read
 // and a page that can't be written go to `err` as "pitboard: PATH: MESSAGE";
-// the index's path goes to `out`. Returns the exit status: 0 when every log was
-// read and every page written, else 1.
+// the index's path goes to `out`.
+//
+// With --league FILE: reads the league file and its logs and writes the
+// league's site; --title, when given, stands for the league's title. A mistake
+// in the league file or its logs goes to `err` as "pitboard: FILE:LINE:
+// PROBLEM" and nothing is written.
+//
+// Returns the exit status: 0 when every log was read and every page written,
+// else 1.
 int RunSiteCommand(const CommandLine& line, const CodePage& fallback, TextOutput& out,
                    TextOutput& err);
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cli/text_output.h"
-#include "report/page_writer.h"
+#include "report/page_sink.h"
 
 namespace pitboard {
 

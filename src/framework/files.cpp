@@ -35,6 +35,11 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
   return bytes;
 }
 
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name) {
+  if (folder.empty() || folder.back() == L'/' || folder.back() == L'\\') return folder + name;
+  return folder + L'/' + name;
+}
+
 std::unique_ptr<ReadableFile> ReadableBytes(std::string_view bytes) {
   return std::make_unique<BytesFile>(bytes);
 }

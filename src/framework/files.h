@@ -66,4 +66,8 @@ bool IsSameFile(const std::wstring& first, const std::wstring& second);
 // on Windows also "\" and a drive's ":"; empty when it has none.
 std::wstring FolderOf(const std::wstring& path);
 
+// "FOLDER/NAME": `name` in the folder `folder`, without a second separator
+// after a `folder` that ends in "/" or "\".
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
+
 }  // namespace pitboard

@@ -1,12 +1,12 @@
 #include "post/post_summary.h"
 
+#include "session/iso_date.h"
 #include "site/time_text.h"
 
 namespace pitboard {
 namespace {
 
 constexpr std::size_t TOP_PLACES = 3;
-constexpr std::size_t ISO_DATE_LENGTH = 10;
 constexpr std::string_view DISQUALIFIED = "Disqualified";
 
 // The leader's time, else the gap to him, else what kept him from one.
@@ -33,8 +33,8 @@ std::optional<PostFastestLap> FastestLap(const Session& session) {
 }
 
 std::optional<std::string> DateOf(const Session& session) {
-  if (session.isoDate && session.isoDate->size() >= ISO_DATE_LENGTH) {
-    return session.isoDate->substr(0, ISO_DATE_LENGTH);
+  if (session.isoDate && session.isoDate->size() >= ISO_DATE_SIZE) {
+    return std::string(IsoDatePart(*session.isoDate));
   }
   return session.dateText;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/files.h"
-#include "report/page_writer.h"
+#include "report/page_sink.h"
 
 namespace pitboard {
 

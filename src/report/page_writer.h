@@ -9,21 +9,10 @@
 #include <string_view>
 
 #include "framework/mapped_memory.h"
+#include "report/page_sink.h"
 #include "text/code_page.h"
 
 namespace pitboard {
-
-// Where a page's bytes go while it is written.
-class PageSink {
- public:
-  virtual ~PageSink() = default;
-
-  // Appends `bytes` to the page; false when they could not be written.
-  virtual bool Write(std::string_view bytes) = 0;
-  // Makes everything written the finished page; false when that fails. A sink
-  // dropped without a successful Commit leaves no page.
-  virtual bool Commit() = 0;
-};
 
 // The markup of a table cell before and after its text, kept ready in blocks of
 // a fixed size that are copied whole: the page's most frequent piece.

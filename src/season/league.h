@@ -85,4 +85,7 @@ struct Round {
   std::vector<Session> sessions;
 };
 
+// The title of the league's pages: its title, else its name.
+inline std::string LeagueTitle(const League& league) { return league.title.value_or(league.name); }
+
 }  // namespace pitboard

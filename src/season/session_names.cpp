@@ -3,17 +3,19 @@
 #include <cctype>
 #include <vector>
 
+#include "session/session_kind.h"
+
 namespace pitboard {
 namespace {
 
-struct KindWord {
+struct NameWord {
   std::string_view word;
   SessionKind kind;
 };
 
-// The first of each kind is the one SessionName writes.
-const std::vector<KindWord>& KindWords() {
-  static const std::vector<KindWord> words = {
+// The words a league file may name a kind by: KindWord's, and two more.
+const std::vector<NameWord>& NameWords() {
+  static const std::vector<NameWord> words = {
       {"race", SessionKind::Race},          {"qualifying", SessionKind::Qualifying},
       {"qualify", SessionKind::Qualifying}, {"practice", SessionKind::Practice},
       {"warmup", SessionKind::Warmup},      {"warm-up", SessionKind::Warmup},
@@ -36,17 +38,12 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 std::string SessionName(const Session& session) {
-  for (const KindWord& word : KindWords()) {
-    if (word.kind == session.kind) {
-      return std::string(word.word).append(" ").append(std::to_string(session.number));
-    }
-  }
-  return std::string();
+  return std::string(KindWord(session.kind)).append(" ").append(std::to_string(session.number));
 }
 
 bool NamesSession(std::string_view name, const Session& session) {
   const std::string lower = Lower(Trim(name));
-  for (const KindWord& word : KindWords()) {
+  for (const NameWord& word : NameWords()) {
     if (word.kind != session.kind || lower.compare(0, word.word.size(), word.word) != 0) continue;
     const std::string_view number = Trim(std::string_view(lower).substr(word.word.size()));
     if (number.empty()) return session.number == 1;

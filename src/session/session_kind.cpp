@@ -16,4 +16,18 @@ std::string_view KindWord(SessionKind kind) {
   return "session";
 }
 
+std::string KindName(SessionKind kind) {
+  switch (kind) {
+    case SessionKind::Race:
+      return "Race";
+    case SessionKind::Qualifying:
+      return "Qualifying";
+    case SessionKind::Practice:
+      return "Practice";
+    case SessionKind::Warmup:
+      return "Warm-up";
+  }
+  return "Session";
+}
+
 }  // namespace pitboard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "session/session.h"
@@ -9,5 +10,8 @@ namespace pitboard {
 // The kind as one lower-case word, as file names and documents write it: "race",
 // "qualifying", "practice" or "warmup".
 std::string_view KindWord(SessionKind kind);
+
+// The kind as pages name it: "Race", "Qualifying", "Practice", "Warm-up".
+std::string KindName(SessionKind kind);
 
 }  // namespace pitboard

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/page_writer.h"
+#include "report/page_sink.h"
 
 namespace pitboard {
 
@@ -48,5 +48,14 @@ class HtmlWriter {
   std::string m_buffer;
   bool m_failed = false;
 };
+
+// Writes a page with `write` into `sink` through an HtmlWriter; false when a
+// write failed. Commits nothing.
+template <typename Write>
+bool WriteHtml(PageSink& sink, Write write) {
+  HtmlWriter out(sink);
+  write(out);
+  return out.Flush();
+}
 
 }  // namespace pitboard

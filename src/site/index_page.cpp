@@ -1,5 +1,6 @@
 #include "site/index_page.h"
 
+#include "session/iso_date.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 
@@ -7,7 +8,6 @@ namespace pitboard {
 namespace {
 
 constexpr std::string_view DEFAULT_TITLE = "Results";
-constexpr std::size_t ISO_DATE_LENGTH = 10;
 
 // The game of every event, when they share one.
 std::optional<std::string> CommonGame(const std::vector<PlannedEvent>& plan) {
@@ -20,7 +20,7 @@ std::optional<std::string> CommonGame(const std::vector<PlannedEvent>& plan) {
 }
 
 std::string EventDate(const Event& event) {
-  if (event.isoDate) return event.isoDate->substr(0, ISO_DATE_LENGTH);
+  if (event.isoDate) return std::string(IsoDatePart(*event.isoDate));
   return event.dateText.value_or("undated");
 }
 

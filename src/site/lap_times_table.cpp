@@ -1,10 +1,11 @@
-// The lap times table: every lap of every driver, shaded as a heat map.
+#include "site/lap_times_table.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "site/lap_shade.h"
-#include "site/session_sections.h"
+#include "site/section_parts.h"
 #include "site/time_text.h"
 
 namespace pitboard {

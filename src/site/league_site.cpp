@@ -1,13 +1,13 @@
 #include "site/league_site.h"
 
-#include "framework/wide_text.h"
-#include "report/page_in_memory.h"
+#include <utility>
+
+#include "framework/folders.h"
+#include "json/standings_json.h"
+#include "season/season_loader.h"
 #include "season/standings.h"
-#include "site/html_writer.h"
-#include "site/league_plan.h"
 #include "site/session_page.h"
-#include "site/site_file.h"
-#include "site/standings_json.h"
+#include "site/site_plan.h"
 #include "site/standings_page.h"
 
 namespace pitboard {
@@ -16,26 +16,6 @@ namespace {
 constexpr std::string_view INDEX_NAME = "index.html";
 constexpr std::string_view STANDINGS_JSON_NAME = "standings.json";
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
-
-std::wstring PathIn(const std::wstring& folder, std::string_view name) {
-  std::wstring path = folder;
-  if (!path.empty() && path.back() != L'/' && path.back() != L'\\') path += L'/';
-  return path + Utf8ToWide(name);
-}
-
-// Builds one file with `write` and puts it at `path` unless the file holds it
-// already (then left alone), adding `path` to `written` when replaced; false
-// when it couldn't be written whole.
-template <typename Write>
-bool WriteFile(const std::wstring& path, Write write, std::vector<std::wstring>& written) {
-  PageInMemory bytes;
-  HtmlWriter out(bytes);
-  write(out);
-  out.Flush();
-  const SiteFileWrite result = ReplaceSiteFile(path, bytes.bytes());
-  if (result == SiteFileWrite::Written) written.push_back(path);
-  return result != SiteFileWrite::Failed;
-}
 
 std::string Plural(int count, std::string_view one, std::string_view many) {
   return std::to_string(count).append(" ").append(count == 1 ? one : many);
@@ -71,42 +51,71 @@ std::vector<StewardsDecision> Decisions(const std::vector<PenaltyNote>& notes) {
   return decisions;
 }
 
-}  // namespace
-
-LeagueSiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& season) {
+// Writes the site of `season` into the existing `folder`: a page per session
+// of every round (with the stewards' decisions on it), standings.json, then
+// index.html with the standings and the rounds.
+void WriteLeagueSite(const std::wstring& folder, const Season& season, SiteOutcome& outcome) {
   const std::vector<PlannedRound> plan = PlanLeagueSite(season);
   const Standings standings = ComputeStandings(season.league, season.rounds);
   const std::string title = LeagueTitle(season.league);
-  LeagueSiteOutcome outcome;
   for (std::size_t r = 0; r < plan.size(); ++r) {
     for (std::size_t s = 0; s < plan[r].sessions.size(); ++s) {
       const PlannedSession& page = plan[r].sessions[s];
       const SessionPageInfo info{title, plan[r].round->name + " \xC2\xB7 " + page.name,
                                  std::string(INDEX_NAME), Decisions(season.decisions[r][s])};
-      const std::wstring path = PathIn(folder, page.fileName);
-      if (!WriteFile(
-              path, [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); },
-              outcome.writtenPages)) {
-        outcome.failedPages.push_back(path);
-      }
+      PutSiteFile(
+          SitePath(folder, page.fileName),
+          [&](PageSink& sink) {
+            return WriteHtml(sink,
+                             [&](HtmlWriter& out) { WriteSessionPage(out, *page.session, info); });
+          },
+          outcome);
     }
   }
-  const std::wstring jsonPath = PathIn(folder, STANDINGS_JSON_NAME);
-  const std::string json = StandingsJson(season.league, standings);
-  if (!WriteFile(
-          jsonPath, [&](HtmlWriter& out) { out.Markup(json); }, outcome.writtenPages)) {
-    outcome.failedPages.push_back(jsonPath);
-  }
-  const std::wstring indexPath = PathIn(folder, INDEX_NAME);
-  if (WriteFile(
+  PutSiteFile(
+      SitePath(folder, STANDINGS_JSON_NAME),
+      [&](PageSink& sink) { return WriteStandingsJson(season.league, standings, sink); }, outcome);
+  const std::wstring indexPath = SitePath(folder, INDEX_NAME);
+  if (PutSiteFile(
           indexPath,
-          [&](HtmlWriter& out) { WriteStandingsPage(out, season.league, standings, plan); },
-          outcome.writtenPages)) {
+          [&](PageSink& sink) {
+            return WriteHtml(sink, [&](HtmlWriter& out) {
+              WriteStandingsPage(out, season.league, standings, plan);
+            });
+          },
+          outcome)) {
     outcome.indexPath = indexPath;
-  } else {
-    outcome.failedPages.push_back(indexPath);
   }
+}
+
+}  // namespace
+
+SiteOutcome BuildLeagueSite(const std::wstring& leagueFile, const std::wstring& folder,
+                            const std::optional<std::string>& title, const CodePage& fallback) {
+  SiteOutcome outcome;
+  SeasonLoad load = LoadSeason(leagueFile, fallback);
+  if (!load.season) {
+    outcome.mistake = std::move(load.error);
+    return outcome;
+  }
+  if (title) load.season->league.title = *title;
+  if (!MakeFolder(folder)) {
+    outcome.noFolder = true;
+    return outcome;
+  }
+  WriteLeagueSite(folder, *load.season, outcome);
   return outcome;
+}
+
+LeagueSite::LeagueSite(std::wstring leagueFile, std::wstring outputFolder,
+                       std::optional<std::string> title, const CodePage& fallback)
+    : m_leagueFile(std::move(leagueFile)),
+      m_outputFolder(std::move(outputFolder)),
+      m_title(std::move(title)),
+      m_fallback(fallback) {}
+
+SiteOutcome LeagueSite::Rebuild(const std::vector<ChangedLog>&) {
+  return BuildLeagueSite(m_leagueFile, m_outputFolder, m_title, m_fallback);
 }
 
 }  // namespace pitboard

@@ -1,26 +1,44 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "season/season_loader.h"
+#include "site/site_file.h"
+#include "site/watched_site.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 
-// What writing a league's site came to.
-struct LeagueSiteOutcome {
-  std::wstring indexPath;                 // the index's path, when it was written
-  std::vector<std::wstring> failedPages;  // files that couldn't be written
-  // Files replaced: their bytes changed. One that would come out as its file
-  // already holds it is left alone, and named in neither list.
-  std::vector<std::wstring> writtenPages;
-};
+// Builds the site of the league file at `leagueFile` into `folder`, made when
+// missing: a page per session of every round (with the stewards' decisions on
+// it), standings.json, then index.html with the standings and the rounds.
+// `title`, when given, stands for the league's title; texts of the logs that
+// aren't UTF-8 are read by `fallback`. A mistake in the league file or its
+// logs stops it before anything is written. Each file goes to a temporary
+// file beside it, renamed over it once complete, and only when its bytes
+// changed; a page that can't be written is named in the outcome, and the rest
+// are written all the same.
+SiteOutcome BuildLeagueSite(const std::wstring& leagueFile, const std::wstring& folder,
+                            const std::optional<std::string>& title, const CodePage& fallback);
 
-// Writes the site of a league's season into the existing `folder`: a page per
-// session of every round (with the stewards' decisions on it), standings.json,
-// then index.html with the standings and the rounds. Each file goes to a
-// temporary file beside it, renamed over it once complete; a page that can't
-// be written is named in the outcome, and the rest are written all the same.
-LeagueSiteOutcome WriteLeagueSite(const std::wstring& folder, const Season& season);
+// The same site, kept up to date under a watch. The league file names its logs
+// (in the watched folder or not), so whatever changed, a rebuild reads the
+// league file and its logs again (a season reads in well under a second) and
+// builds every page; of those, it writes only the pages whose bytes changed:
+// the session pages of a changed log, the standings.
+class LeagueSite : public WatchedSite {
+ public:
+  LeagueSite(std::wstring leagueFile, std::wstring outputFolder, std::optional<std::string> title,
+             const CodePage& fallback);
+
+  SiteOutcome Rebuild(const std::vector<ChangedLog>& changes) override;
+
+ private:
+  std::wstring m_leagueFile;
+  std::wstring m_outputFolder;
+  std::optional<std::string> m_title;
+  const CodePage& m_fallback;
+};
 
 }  // namespace pitboard

@@ -1,11 +1,12 @@
-// The race page's pictures: the lap chart and the gap chart.
+#include "site/race_chart_section.h"
+
 #include <algorithm>
 
-#include "site/gap_chart.h"
-#include "site/lap_chart.h"
-#include "site/race_charts.h"
-#include "site/session_sections.h"
-#include "site/svg_writer.h"
+#include "site/charts/gap_chart.h"
+#include "site/charts/lap_chart.h"
+#include "site/charts/chart_input.h"
+#include "site/section_parts.h"
+#include "site/charts/svg_writer.h"
 
 namespace pitboard {
 namespace {

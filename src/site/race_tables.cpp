@@ -1,11 +1,12 @@
-// The race page's tables: the classification and the starting grid.
+#include "site/race_tables.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "site/session_sections.h"
+#include "site/section_parts.h"
 #include "site/time_text.h"
 
 namespace pitboard {

@@ -1,8 +1,12 @@
 #include "site/session_page.h"
 
+#include "session/iso_date.h"
+#include "site/lap_times_table.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
-#include "site/session_sections.h"
+#include "site/race_chart_section.h"
+#include "site/race_tables.h"
+#include "site/timed_table.h"
 
 namespace pitboard {
 namespace {
@@ -11,13 +15,12 @@ constexpr std::string_view UNKNOWN = "unknown";
 
 // "2006-11-04 21:14" from "2006-11-04T21:14:07"; else the date as the log writes it.
 std::string DisplayDate(const Session& session) {
-  constexpr std::size_t DATE_LENGTH = 10;
   constexpr std::size_t MINUTES_END = 16;
   if (session.isoDate) {
     const std::string& iso = *session.isoDate;
     if (iso.size() < MINUTES_END) return iso;
-    return iso.substr(0, DATE_LENGTH) + " " +
-           iso.substr(DATE_LENGTH + 1, MINUTES_END - DATE_LENGTH - 1);
+    return std::string(IsoDatePart(iso)) + " " +
+           iso.substr(ISO_DATE_SIZE + 1, MINUTES_END - ISO_DATE_SIZE - 1);
   }
   return session.dateText ? *session.dateText : std::string(UNKNOWN);
 }
@@ -34,21 +37,22 @@ void WriteFact(HtmlWriter& out, std::string_view term, std::string_view value) {
   out.Element("<dd>", value, "</dd></div>\n");
 }
 
-}  // namespace
-
-std::string KindName(SessionKind kind) {
-  switch (kind) {
-    case SessionKind::Race:
-      return "Race";
-    case SessionKind::Qualifying:
-      return "Qualifying";
-    case SessionKind::Practice:
-      return "Practice";
-    case SessionKind::Warmup:
-      return "Warm-up";
-  }
-  return "Session";
+// The band: the site's title linking to the index, the track and session, and
+// the game, track, date and session as facts.
+void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
+  out.Markup("<header class=\"band\">\n");
+  out.Element("<p><a href=\"", info.indexHref, "\">");
+  out.Element("", info.siteTitle.empty() ? "All events" : info.siteTitle, "</a></p>\n");
+  out.Element("<h1>", session.track ? *session.track : "Unknown track", " \xE2\x80\x93 ");
+  out.Element("", info.sessionName, "</h1>\n<dl class=\"facts\">\n");
+  WriteFact(out, "Game", session.game ? *session.game : UNKNOWN);
+  WriteFact(out, "Track", session.track ? *session.track : UNKNOWN);
+  WriteFact(out, "Date", DisplayDate(session));
+  WriteFact(out, "Session", info.sessionName);
+  out.Markup("</dl>\n</header>\n");
 }
+
+}  // namespace
 
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
   WritePageStart(out, PageTitle(session, info), SESSION_PAGE_CSS, AccentOf(session.game));
@@ -67,62 +71,5 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   out.Markup("</main>\n");
   WritePageEnd(out);
 }
-
-void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
-  out.Markup("<header class=\"band\">\n");
-  out.Element("<p><a href=\"", info.indexHref, "\">");
-  out.Element("", info.siteTitle.empty() ? "All events" : info.siteTitle, "</a></p>\n");
-  out.Element("<h1>", session.track ? *session.track : "Unknown track", " \xE2\x80\x93 ");
-  out.Element("", info.sessionName, "</h1>\n<dl class=\"facts\">\n");
-  WriteFact(out, "Game", session.game ? *session.game : UNKNOWN);
-  WriteFact(out, "Track", session.track ? *session.track : UNKNOWN);
-  WriteFact(out, "Date", DisplayDate(session));
-  WriteFact(out, "Session", info.sessionName);
-  out.Markup("</dl>\n</header>\n");
-}
-
-void OpenSection(HtmlWriter& out, std::string_view id, std::string_view heading) {
-  out.Element("<section aria-labelledby=\"", id, "\">\n");
-  out.Element("<h2 id=\"", id, "\">");
-  out.Element("", heading, "</h2>\n");
-}
-
-void CloseSection(HtmlWriter& out) { out.Markup("</section>\n"); }
-
-void OpenTable(HtmlWriter& out, std::string_view label, std::string_view caption) {
-  out.Element("<div class=\"box\" tabindex=\"0\" role=\"region\" aria-label=\"", label, "\">\n");
-  out.Element("<table>\n<caption>", caption, "</caption>\n");
-}
-
-void CloseTable(HtmlWriter& out) { out.Markup("</tbody>\n</table>\n</div>\n"); }
-
-void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings) {
-  out.Markup("<thead><tr>");
-  for (const Heading& heading : headings) {
-    if (heading.number) {
-      out.Element("<th scope=\"col\" class=\"num\">", heading.text, "</th>");
-    } else if (heading.text == "Driver") {
-      out.Element("<th scope=\"col\" class=\"driver\">", heading.text, "</th>");
-    } else {
-      out.Element("<th scope=\"col\">", heading.text, "</th>");
-    }
-  }
-  out.Markup("</tr></thead>\n<tbody>\n");
-}
-
-void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass) {
-  if (cssClass.empty()) {
-    out.Markup("<td>");
-  } else {
-    out.Element("<td class=\"", cssClass, "\">");
-  }
-  out.Element("", text, "</td>");
-}
-
-void WriteDriverCell(HtmlWriter& out, const DriverResult& driver) {
-  out.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
-}
-
-std::string OrEmpty(const std::optional<std::string>& text) { return text ? *text : std::string(); }
 
 }  // namespace pitboard

@@ -21,7 +21,4 @@ struct SessionPageInfo {
 // lap (classification, lap times).
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info);
 
-// "Race", "Qualifying", "Practice", "Warm-up".
-std::string KindName(SessionKind kind);
-
 }  // namespace pitboard

@@ -5,6 +5,7 @@
 #include "framework/files.h"
 #include "framework/wide_text.h"
 #include "report/page_file.h"
+#include "report/page_in_memory.h"
 
 namespace pitboard {
 namespace {
@@ -37,10 +38,18 @@ SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes) 
   return SiteFileWrite::Written;
 }
 
+bool PutSiteFile(const std::wstring& path, const std::function<bool(PageSink&)>& write,
+                 SiteOutcome& outcome) {
+  PageInMemory bytes;
+  const SiteFileWrite result =
+      write(bytes) ? ReplaceSiteFile(path, bytes.bytes()) : SiteFileWrite::Failed;
+  if (result == SiteFileWrite::Written) outcome.writtenPages.push_back(path);
+  if (result == SiteFileWrite::Failed) outcome.failedPages.push_back(path);
+  return result != SiteFileWrite::Failed;
+}
+
 std::wstring SitePath(const std::wstring& folder, std::string_view name) {
-  std::wstring path = folder;
-  if (!path.empty() && path.back() != L'/' && path.back() != L'\\') path += L'/';
-  return path + Utf8ToWide(name);
+  return JoinPath(folder, Utf8ToWide(name));
 }
 
 }  // namespace pitboard

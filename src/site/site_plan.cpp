@@ -1,22 +1,22 @@
 #include "site/site_plan.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
+#include "session/iso_date.h"
 #include "session/session_kind.h"
-#include "site/session_page.h"
 
 namespace pitboard {
 namespace {
 
 constexpr std::string_view DEFAULT_TITLE = "Results";
 constexpr std::size_t MAX_SLUG_LENGTH = 40;
-constexpr std::size_t ISO_DATE_LENGTH = 10;
 
 std::string DateSlug(const Event& event) {
-  if (!event.isoDate || event.isoDate->size() < ISO_DATE_LENGTH) return "undated";
-  return event.isoDate->substr(0, ISO_DATE_LENGTH);
+  if (!event.isoDate || event.isoDate->size() < ISO_DATE_SIZE) return "undated";
+  return std::string(IsoDatePart(*event.isoDate));
 }
 
 // The date and time events are ordered by; empty when unknown.
@@ -35,11 +35,20 @@ std::vector<const Event*> NewestFirst(const std::vector<Event>& events) {
   return order;
 }
 
-std::vector<PlannedSession> PlanSessions(const Event& event, const std::string& stem) {
+std::string RoundStem(std::size_t index, const std::string& name) {
+  char number[32];
+  std::snprintf(number, sizeof number, "round%02d-", static_cast<int>(index + 1));
+  return std::string(number).append(TrackSlug(name));
+}
+
+}  // namespace
+
+std::vector<PlannedSession> PlanSessionPages(const std::vector<Session>& sessions,
+                                             const std::string& stem) {
   std::map<SessionKind, int> perKind;
-  for (const Session& session : event.sessions) ++perKind[session.kind];
+  for (const Session& session : sessions) ++perKind[session.kind];
   std::vector<PlannedSession> planned;
-  for (const Session& session : event.sessions) {
+  for (const Session& session : sessions) {
     PlannedSession page;
     page.session = &session;
     page.name = KindName(session.kind);
@@ -50,8 +59,6 @@ std::vector<PlannedSession> PlanSessions(const Event& event, const std::string& 
   }
   return planned;
 }
-
-}  // namespace
 
 std::string TrackSlug(std::string_view track) {
   std::string slug;
@@ -100,10 +107,20 @@ std::vector<PlannedEvent> PlanSite(const std::vector<Event>& events,
     page.event = event;
     page.title =
         title ? *title : FolderTitle(event->sessions.empty() ? "" : event->sessions[0].file);
-    page.sessions = PlanSessions(*event, stems[event]);
+    page.sessions = PlanSessionPages(event->sessions, stems[event]);
     planned.push_back(std::move(page));
   }
   return planned;
+}
+
+std::vector<PlannedRound> PlanLeagueSite(const Season& season) {
+  std::vector<PlannedRound> plan;
+  for (std::size_t r = 0; r < season.rounds.size(); ++r) {
+    const Round& round = season.rounds[r];
+    plan.push_back({&round, "round-" + std::to_string(r + 1),
+                    PlanSessionPages(round.sessions, RoundStem(r, round.name))});
+  }
+  return plan;
 }
 
 }  // namespace pitboard

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "season/season.h"
 #include "session/session.h"
 
 namespace pitboard {
@@ -33,6 +34,23 @@ struct PlannedEvent {
 // the later given gets "-2", "-3", ... after its track.
 std::vector<PlannedEvent> PlanSite(const std::vector<Event>& events,
                                    const std::optional<std::string>& title);
+
+// A round of a league's site: its sessions' pages.
+struct PlannedRound {
+  const Round* round = nullptr;
+  std::string anchor;  // the id of its part of the standings page: "round-1"
+  std::vector<PlannedSession> sessions;
+};
+
+// The pages of a league's rounds, in the league's order, each session's named
+// roundNN-ROUND_KINDNUMBER.html (ROUND as TrackSlug gives it, "round01-spa_race1.html")
+// and called "Race 1", "Qualifying", the number only when the kind repeats in the round.
+std::vector<PlannedRound> PlanLeagueSite(const Season& season);
+
+// The pages of `sessions`, in their order: STEM_KINDNUMBER.html, called by
+// their kind, with the number only when the kind repeats among them.
+std::vector<PlannedSession> PlanSessionPages(const std::vector<Session>& sessions,
+                                             const std::string& stem);
 
 // The name of the folder a log's path names ("league/round1/race.txt" gives
 // "round1"); "Results" when the path names none.

@@ -1,9 +1,10 @@
 #include "site/standings_page.h"
 
+#include "session/iso_date.h"
 #include "site/index_page.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
-#include "site/session_sections.h"
+#include "site/section_parts.h"
 
 namespace pitboard {
 namespace {
@@ -160,7 +161,7 @@ void WriteRounds(HtmlWriter& out, const std::vector<PlannedRound>& rounds) {
     if (!planned.sessions.empty()) {
       const Session& first = *planned.sessions.front().session;
       std::string facts = first.track.value_or("Unknown track");
-      if (first.isoDate) facts.append(" \xC2\xB7 ").append(first.isoDate->substr(0, 10));
+      if (first.isoDate) facts.append(" \xC2\xB7 ").append(IsoDatePart(*first.isoDate));
       out.Element("<p class=\"note\">", facts, "</p>\n");
     }
     WriteSessionLinks(out, planned.sessions);
@@ -178,8 +179,6 @@ std::optional<std::string> LeagueGame(const std::vector<PlannedRound>& rounds) {
 }
 
 }  // namespace
-
-std::string LeagueTitle(const League& league) { return league.title.value_or(league.name); }
 
 void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& standings,
                         const std::vector<PlannedRound>& rounds) {

@@ -5,7 +5,7 @@
 #include "season/league.h"
 #include "season/standings.h"
 #include "site/html_writer.h"
-#include "site/league_plan.h"
+#include "site/site_plan.h"
 
 namespace pitboard {
 
@@ -15,8 +15,5 @@ namespace pitboard {
 // their session pages.
 void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& standings,
                         const std::vector<PlannedRound>& rounds);
-
-// The site's title: the league's title, else its name.
-std::string LeagueTitle(const League& league);
 
 }  // namespace pitboard

@@ -1,6 +1,6 @@
 #include "site/stewards_section.h"
 
-#include "site/session_sections.h"
+#include "site/section_parts.h"
 
 namespace pitboard {
 

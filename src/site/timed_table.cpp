@@ -1,7 +1,9 @@
-// The classification of a qualifying, practice or warm-up session: by best lap.
+#include "site/timed_table.h"
+
 #include <string>
 
-#include "site/session_sections.h"
+#include "session/session_kind.h"
+#include "site/section_parts.h"
 #include "site/time_text.h"
 
 namespace pitboard {

@@ -1,0 +1,80 @@
+#include "json/standings_json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pitboard {
+namespace {
+
+// Keeps the fields in the order docs/json.md gives them.
+using json = nlohmann::ordered_json;
+
+// Every field name of standings.json in docs/json.md is written in this file once.
+
+template <typename T>
+json OrNull(const std::optional<T>& value) {
+  return value ? json(*value) : json(nullptr);
+}
+
+json ResultJson(const RoundScore& round) {
+  json result = json::object();
+  result["place"] = OrNull(round.place);
+  result["points"] = round.points;
+  result["dropped"] = round.dropped;
+  result["raced"] = round.raced;
+  result["disqualified"] = round.disqualified;
+  result["deducted"] = round.deducted;
+  return result;
+}
+
+json DriversJson(const std::vector<DriverStanding>& drivers) {
+  json list = json::array();
+  for (const DriverStanding& driver : drivers) {
+    json entry = json::object();
+    entry["position"] = driver.position;
+    entry["name"] = driver.name;
+    entry["team"] = OrNull(driver.team);
+    entry["class"] = OrNull(driver.className);
+    entry["points"] = driver.points;
+    json results = json::array();
+    for (const RoundScore& round : driver.rounds) results.push_back(ResultJson(round));
+    entry["results"] = std::move(results);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+json TeamsJson(const std::vector<TeamStanding>& teams) {
+  json list = json::array();
+  for (const TeamStanding& team : teams) {
+    json entry = json::object();
+    entry["position"] = team.position;
+    entry["name"] = team.name;
+    entry["points"] = team.points;
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+}  // namespace
+
+bool WriteStandingsJson(const League& league, const Standings& standings, PageSink& sink) {
+  json document = json::object();
+  document["league"] = league.name;
+  json rounds = json::array();
+  for (const std::string& name : standings.rounds) rounds.push_back(json{{"name", name}});
+  document["rounds"] = std::move(rounds);
+  document["drivers"] = DriversJson(standings.drivers);
+  document["teams"] = TeamsJson(standings.teams);
+  json classes = json::array();
+  for (const ClassStandings& group : standings.classes) {
+    json entry = json::object();
+    entry["name"] = group.name;
+    entry["drivers"] = DriversJson(group.drivers);
+    classes.push_back(std::move(entry));
+  }
+  document["classes"] = std::move(classes);
+  constexpr int INDENT = 2;
+  return sink.Write(document.dump(INDENT, ' ', false, json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace pitboard

@@ -1,0 +1,224 @@
+#include "site/folder_site.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "formats/results_file.h"
+#include "framework/folders.h"
+#include "framework/wide_text.h"
+#include "session/events.h"
+#include "site/index_page.h"
+#include "site/page_inputs.h"
+#include "site/session_page.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view INDEX_NAME = "index.html";
+constexpr std::string_view CHANGED_WHILE_BUILT =
+    "The log changed while the site was built; its pages were not written.";
+
+// The pages of the sessions of `planned`, from `event`: the event the plan was
+// made of, or the same event read again whole (same sessions, same order).
+void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, const Event& event,
+                     SiteOutcome& outcome) {
+  for (std::size_t k = 0; k < planned.sessions.size() && k < event.sessions.size(); ++k) {
+    const PlannedSession& page = planned.sessions[k];
+    const SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
+    const Session& session = event.sessions[k];
+    PutSiteFile(
+        SitePath(folder, page.fileName),
+        [&](PageSink& sink) {
+          return WriteHtml(sink, [&](HtmlWriter& out) { WriteSessionPage(out, session, info); });
+        },
+        outcome);
+  }
+}
+
+// index.html of `plan`, titled `title` when given.
+void WriteIndex(const std::wstring& folder, const std::vector<PlannedEvent>& plan,
+                const std::optional<std::string>& title, SiteOutcome& outcome) {
+  const std::wstring path = SitePath(folder, INDEX_NAME);
+  const std::string siteTitle = title ? *title : IndexTitle(plan);
+  if (PutSiteFile(
+          path,
+          [&](PageSink& sink) {
+            return WriteHtml(sink, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); });
+          },
+          outcome)) {
+    outcome.indexPath = path;
+  }
+}
+
+// The logs named, each folder replaced by its logs; a log named twice counts once.
+std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) {
+  std::vector<std::wstring> logs;
+  std::set<std::wstring> named;
+  auto add = [&](const std::wstring& log) {
+    if (named.insert(log).second) logs.push_back(log);
+  };
+  for (const std::wstring& path : paths) {
+    if (!IsFolder(path)) {
+      add(path);
+      continue;
+    }
+    for (const std::wstring& log : LogsInFolder(path)) add(log);
+  }
+  return logs;
+}
+
+// The sessions of the log at `path`, or none, named in `outcome`, when it can't be read.
+std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback,
+                             SiteOutcome& outcome) {
+  ResultsFile log = ReadResultsFile(path, fallback);
+  if (log.status != ResultsStatus::Read) outcome.problems.push_back({path, log.problem});
+  return std::move(log.sessions);
+}
+
+// What the first pass keeps of a session: what groups it into its event and
+// names its page, and its first driver for the index; a copy of its own, so the
+// rest of the log's memory is given back whole.
+Session Outline(Session&& session) {
+  Session outline;
+  outline.kind = session.kind;
+  outline.kindFromFileName = session.kindFromFileName;
+  outline.file = std::move(session.file);
+  outline.indexInFile = session.indexInFile;
+  outline.game = std::move(session.game);
+  outline.dateText = std::move(session.dateText);
+  outline.isoDate = std::move(session.isoDate);
+  outline.track = std::move(session.track);
+  if (!session.results.empty()) {
+    outline.results.emplace_back();
+    outline.results.back().name = std::move(session.results.front().name);
+  }
+  return outline;
+}
+
+// The site is built in two passes, so that memory stays flat however many logs
+// there are: the first reads every log and keeps its sessions without their
+// laps, enough to group them into events and plan the pages; the second reads
+// the logs of one event at a time again, whole, and writes its pages.
+class TwoPassBuild {
+ public:
+  TwoPassBuild(const CodePage& fallback, SiteOutcome& outcome)
+      : m_fallback(fallback), m_outcome(outcome) {}
+
+  void ReadAll(const std::vector<std::wstring>& logs) {
+    std::vector<Session> sessions;
+    for (const std::wstring& path : ExpandFolders(logs)) {
+      for (Session& session : ReadLog(path, m_fallback, m_outcome)) {
+        m_order.emplace(session.file, std::make_pair(m_order.size(), path));
+        sessions.push_back(Outline(std::move(session)));
+      }
+    }
+    m_events = GroupEvents(std::move(sessions));
+  }
+
+  // Writes every event's pages and the index.
+  void Write(const std::wstring& folder, const std::optional<std::string>& title) {
+    const std::vector<PlannedEvent> plan = PlanSite(m_events, title);
+    for (const PlannedEvent& planned : plan) {
+      const std::vector<Event> whole = ReadEventAgain(*planned.event);
+      if (whole.size() == 1 && whole[0].sessions.size() == planned.sessions.size()) {
+        WriteEventPages(folder, planned, whole[0], m_outcome);
+      }
+    }
+    WriteIndex(folder, plan, title, m_outcome);
+  }
+
+ private:
+  // The event's logs read again, in the order they were first read, and grouped
+  // as before; a log that changed in between is named in the outcome.
+  std::vector<Event> ReadEventAgain(const Event& event) {
+    std::vector<std::pair<std::size_t, std::wstring>> logs;
+    for (const Session& session : event.sessions) logs.push_back(m_order.at(session.file));
+    std::sort(logs.begin(), logs.end());
+    logs.erase(std::unique(logs.begin(), logs.end()), logs.end());
+    std::vector<Session> sessions;
+    for (const auto& [order, path] : logs) {
+      for (Session& session : ReadLog(path, m_fallback, m_outcome))
+        sessions.push_back(std::move(session));
+    }
+    std::vector<Event> events = GroupEvents(std::move(sessions));
+    if (events.size() != 1 || events[0].sessions.size() != event.sessions.size()) {
+      for (const auto& [order, path] : logs) {
+        m_outcome.problems.push_back({path, std::string(CHANGED_WHILE_BUILT)});
+      }
+    }
+    return events;
+  }
+
+  const CodePage& m_fallback;
+  SiteOutcome& m_outcome;
+  // Each log's place in the reading order and its path, by its sessions' file.
+  std::map<std::string, std::pair<std::size_t, std::wstring>> m_order;
+  std::vector<Event> m_events;
+};
+
+}  // namespace
+
+SiteOutcome BuildFolderSite(const std::vector<std::wstring>& logs, const std::wstring& folder,
+                            const std::optional<std::string>& title, const CodePage& fallback) {
+  SiteOutcome outcome;
+  if (!MakeFolder(folder)) {
+    outcome.noFolder = true;
+    return outcome;
+  }
+  TwoPassBuild build(fallback, outcome);
+  build.ReadAll(logs);
+  build.Write(folder, title);
+  return outcome;
+}
+
+FolderSite::FolderSite(std::wstring outputFolder, std::optional<std::string> title,
+                       const CodePage& fallback)
+    : m_outputFolder(std::move(outputFolder)), m_title(std::move(title)), m_fallback(fallback) {}
+
+void FolderSite::TakeChange(const ChangedLog& change, SiteOutcome& outcome) {
+  if (change.bytes) {
+    ResultsFile log = ReadResultsBytes(*change.bytes, WideToUtf8(change.path), m_fallback);
+    if (log.status == ResultsStatus::Read) {
+      m_logs[change.path] = std::move(log.sessions);
+      m_changedFiles.insert(WideToUtf8(change.path));
+      return;
+    }
+    outcome.problems.push_back({change.path, log.problem});
+  }
+  if (m_logs.erase(change.path) > 0) m_changedFiles.insert(WideToUtf8(change.path));
+}
+
+bool FolderSite::IsTouched(const PlannedEvent& event) {
+  bool touched = !m_built;
+  for (const PlannedSession& page : event.sessions) {
+    std::string inputs = PageInputs(event, page);
+    std::string& built = m_builtInputs[page.fileName];
+    if (built != inputs) touched = true;
+    built = std::move(inputs);
+  }
+  for (const Session& session : event.event->sessions) {
+    if (m_changedFiles.count(session.file) > 0) touched = true;
+  }
+  return touched;
+}
+
+SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
+  SiteOutcome outcome;
+  for (const ChangedLog& change : changes) TakeChange(change, outcome);
+  std::vector<Session> sessions;
+  for (const auto& [path, logSessions] : m_logs) {
+    sessions.insert(sessions.end(), logSessions.begin(), logSessions.end());
+  }
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  const std::vector<PlannedEvent> plan = PlanSite(events, m_title);
+  for (const PlannedEvent& event : plan) {
+    if (IsTouched(event)) WriteEventPages(m_outputFolder, event, *event.event, outcome);
+  }
+  WriteIndex(m_outputFolder, plan, m_title, outcome);
+  m_changedFiles.clear();
+  // A page that couldn't be written is built again next time, with all the rest.
+  m_built = outcome.failedPages.empty();
+  return outcome;
+}
+
+}  // namespace pitboard

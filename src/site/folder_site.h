@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "session/session.h"
+#include "site/site_file.h"
+#include "site/site_plan.h"
+#include "site/watched_site.h"
+#include "text/code_page.h"
+
+namespace pitboard {
+
+// The site of the events of a folder's logs: a page per session, and
+// index.html. Texts that aren't UTF-8 are read by `fallback`.
+
+// Builds the site of `logs` (a folder gives its logs, a log named twice counts
+// once) into `folder`, made when missing, each page called by `title` when
+// given, else by its logs' folder. Memory stays flat however many logs there
+// are: the logs are read once to plan the site, then an event's logs at a time
+// again, whole, for its pages.
+SiteOutcome BuildFolderSite(const std::vector<std::wstring>& logs, const std::wstring& folder,
+                            const std::optional<std::string>& title, const CodePage& fallback);
+
+// The same site kept in memory as the logs of a watched folder change. A
+// rebuild builds again the pages of the events that hold a changed log and of
+// those whose place in the site changed (name, title, sessions), and the
+// index; of those, it writes only the pages whose bytes changed.
+class FolderSite : public WatchedSite {
+ public:
+  FolderSite(std::wstring outputFolder, std::optional<std::string> title,
+             const CodePage& fallback);
+
+  SiteOutcome Rebuild(const std::vector<ChangedLog>& changes) override;
+
+ private:
+  // Takes in the log `change` names, or leaves out one that went away or is
+  // no log (then named in `outcome`).
+  void TakeChange(const ChangedLog& change, SiteOutcome& outcome);
+  // True when a page of `event` has to be built again; notes its pages' inputs.
+  bool IsTouched(const PlannedEvent& event);
+
+  std::wstring m_outputFolder;
+  std::optional<std::string> m_title;
+  const CodePage& m_fallback;
+  std::map<std::wstring, std::vector<Session>> m_logs;  // by path, as a folder lists them
+  std::set<std::string> m_changedFiles;                 // Session::file of logs set or dropped
+  std::map<std::string, std::string> m_builtInputs;     // page file name: its inputs when built
+  bool m_built = false;
+};
+
+}  // namespace pitboard

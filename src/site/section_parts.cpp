@@ -1,0 +1,49 @@
+#include "site/section_parts.h"
+
+namespace pitboard {
+
+void OpenSection(HtmlWriter& out, std::string_view id, std::string_view heading) {
+  out.Element("<section aria-labelledby=\"", id, "\">\n");
+  out.Element("<h2 id=\"", id, "\">");
+  out.Element("", heading, "</h2>\n");
+}
+
+void CloseSection(HtmlWriter& out) { out.Markup("</section>\n"); }
+
+void OpenTable(HtmlWriter& out, std::string_view label, std::string_view caption) {
+  out.Element("<div class=\"box\" tabindex=\"0\" role=\"region\" aria-label=\"", label, "\">\n");
+  out.Element("<table>\n<caption>", caption, "</caption>\n");
+}
+
+void CloseTable(HtmlWriter& out) { out.Markup("</tbody>\n</table>\n</div>\n"); }
+
+void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings) {
+  out.Markup("<thead><tr>");
+  for (const Heading& heading : headings) {
+    if (heading.number) {
+      out.Element("<th scope=\"col\" class=\"num\">", heading.text, "</th>");
+    } else if (heading.text == "Driver") {
+      out.Element("<th scope=\"col\" class=\"driver\">", heading.text, "</th>");
+    } else {
+      out.Element("<th scope=\"col\">", heading.text, "</th>");
+    }
+  }
+  out.Markup("</tr></thead>\n<tbody>\n");
+}
+
+void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass) {
+  if (cssClass.empty()) {
+    out.Markup("<td>");
+  } else {
+    out.Element("<td class=\"", cssClass, "\">");
+  }
+  out.Element("", text, "</td>");
+}
+
+void WriteDriverCell(HtmlWriter& out, const DriverResult& driver) {
+  out.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
+}
+
+std::string OrEmpty(const std::optional<std::string>& text) { return text ? *text : std::string(); }
+
+}  // namespace pitboard
