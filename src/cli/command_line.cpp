@@ -133,6 +133,20 @@ const char* UsageOf(Command command) {
   return USAGE;
 }
 
+const char* HelpCommandOf(Command command) {
+  switch (command) {
+    case Command::WriteJson:
+      return "pitboard json --help";
+    case Command::BuildSite:
+      return "pitboard site --help";
+    case Command::WritePost:
+      return "pitboard post --help";
+    case Command::ConvertPages:
+      break;
+  }
+  return "pitboard --help";
+}
+
 namespace {
 
 struct ValueOption {

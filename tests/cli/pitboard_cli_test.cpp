@@ -280,27 +280,42 @@ TEST_F(PitboardCliTest, ExampleLogsConvertAsTheUsageSays) {
 }
 
 TEST_F(PitboardCliTest, UsageHelpAndVersion) {
+  // A usage error is one line, and where the usage is; --help prints it whole.
   struct Case {
     std::vector<std::string> arguments;
     int status;
     std::string outStart;
-    std::string errStart;
+    std::string err;
   };
+  const std::string tryHelp = "Try 'pitboard --help'.\n";
   const Case cases[] = {
-      {{}, 2, "", "pitboard: no LOG given\n\nUsage: pitboard [OPTIONS] LOG...\n"},
+      {{}, 2, "", "pitboard: no LOG given\n" + tryHelp},
       {{"a.txt", "b.txt", "-o", "page.html"},
        2,
        "",
-       "pitboard: option --output takes one LOG only\n\nUsage:"},
-      {{"--frobnicate", "a.txt"}, 2, "", "pitboard: unknown option --frobnicate\n\nUsage:"},
+       "pitboard: option --output takes one LOG only\n" + tryHelp},
+      {{"--frobnicate", "a.txt"}, 2, "", "pitboard: unknown option --frobnicate\n" + tryHelp},
       {{"--codepage", "NO-SUCH-CODE-PAGE", "a.txt"},
        2,
        "",
-       "pitboard: unknown code page NO-SUCH-CODE-PAGE\n\nUsage:"},
+       "pitboard: unknown code page NO-SUCH-CODE-PAGE; try WINDOWS-1251, CP1250 or CP932\n" +
+           tryHelp},
       {{"--codepage=UTF-16", "a.txt"},
        2,
        "",
-       "pitboard: code page UTF-16 doesn't read ASCII bytes as ASCII\n\nUsage:"},
+       "pitboard: code page UTF-16 doesn't read ASCII bytes as ASCII; try WINDOWS-1251, CP1250 "
+       "or CP932\n" +
+           tryHelp},
+      {{"json", "--codepage=x", "a.txt"},
+       2,
+       "",
+       "pitboard: unknown code page x; try WINDOWS-1251, CP1250 or CP932\n"
+       "Try 'pitboard json --help'.\n"},
+      {{"post", "--format", "html", "a.txt"},
+       2,
+       "",
+       "pitboard: option --format takes markdown, bbcode or text, not html\n"
+       "Try 'pitboard post --help'.\n"},
       {{"--help"}, 0, "Usage: pitboard [OPTIONS] LOG...\n", ""},
       {{"--version"}, 0, "pitboard " PITBOARD_VERSION "\n", ""},
   };
@@ -309,15 +324,30 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
     const std::string arguments = testing::PrintToString(c.arguments);
     EXPECT_EQ(run.status, c.status) << arguments;
     EXPECT_THAT(run.out, StartsWith(c.outStart)) << arguments;
-    EXPECT_THAT(run.err, StartsWith(c.errStart)) << arguments;
+    EXPECT_EQ(run.err, c.err) << arguments;
     if (c.outStart.empty()) {
       EXPECT_EQ(run.out, "") << arguments;
     }
-    if (c.errStart.empty()) {
-      EXPECT_EQ(run.err, "") << arguments;
-    }
   }
+  // The whole usage, to its last line.
+  const std::string help = Pitboard({"--help"}).out;
+  EXPECT_GT(std::count(help.begin(), help.end(), '\n'), 30) << help;
+  EXPECT_THAT(help, testing::EndsWith("./site or ./post.\n"));
   EXPECT_EQ(m_folder.Contents(), Names{});
+}
+
+TEST_F(PitboardCliTest, ShiftJisNamesReadLikeJapaneseWindowsWroteThem) {
+  // "\x8D\xB2\x93\xA1" is "佐藤" in CP932; "\x5C" stays a backslash there.
+  const std::string log =
+      Write("race.txt", "[Slot0]\nDriver=\x8D\xB2\x93\xA1\x5C\nRaceTime=DQ\n");
+  for (const char* name : {"SHIFT_JIS", "Shift_JIS", "sjis"}) {
+    const Finished run = Pitboard({"json", "--codepage", name, log});
+    ASSERT_EQ(run.status, 0) << name << run.err;
+    const nlohmann::json document = nlohmann::json::parse(run.out);
+    EXPECT_EQ(document["events"][0]["sessions"][0]["results"][0]["name"],
+              "\xE4\xBD\x90\xE8\x97\xA4\\")
+        << name;
+  }
 }
 
 // pitboard json: the logs' events as one JSON document.
@@ -392,8 +422,9 @@ TEST_F(PitboardCliTest, ALogNamedJsonIsConvertedWhenGivenAsAPath) {
 
   const Finished run = Pitboard({"json"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_THAT(run.err, StartsWith("pitboard: no LOG given (to convert a log named json into a "
-                                  "page: pitboard ./json)\n\nUsage: pitboard json"));
+  EXPECT_EQ(run.err,
+            "pitboard: no LOG given (to convert a log named json into a page: pitboard ./json)\n"
+            "Try 'pitboard json --help'.\n");
   EXPECT_THAT(Pitboard({"json", "--help"}).out,
               StartsWith("Usage: pitboard json [OPTIONS] LOG..."));
   EXPECT_THAT(Pitboard({"json", "-q", "q.txt", "a.txt"}).err,
