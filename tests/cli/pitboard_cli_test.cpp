@@ -336,6 +336,17 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
   EXPECT_EQ(m_folder.Contents(), Names{});
 }
 
+TEST_F(PitboardCliTest, HelpAndManPageSayWhichGamesAreRead) {
+  const std::string help = Pitboard({"--help"}).out;
+  std::ifstream file(std::filesystem::path(PITBOARD_SOURCE_DIR) / "docs" / "pitboard.1");
+  const std::string man(std::istreambuf_iterator<char>(file), {});
+  for (const char* game : {"GT Legends", "GTR 2", "GTR Evolution", "RACE 07", "RaceRoom"}) {
+    EXPECT_THAT(help, HasSubstr(game));
+    EXPECT_THAT(man, HasSubstr(game));
+  }
+  EXPECT_THAT(help, Not(HasSubstr("Converts GTR and GT Legends race result logs")));
+}
+
 TEST_F(PitboardCliTest, ShiftJisNamesReadLikeJapaneseWindowsWroteThem) {
   // "\x8D\xB2\x93\xA1" is "佐藤" in CP932; "\x5C" stays a backslash there.
   const std::string log =
