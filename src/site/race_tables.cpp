@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "session/fastest_lap.h"
 #include "site/session_sections.h"
 #include "site/time_text.h"
 
@@ -14,14 +15,6 @@ namespace {
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 // Sorts drivers without a grid place after those with one.
 constexpr int NO_GRID = std::numeric_limits<int>::max();
-
-std::optional<int64_t> FastestLap(const Session& session) {
-  std::optional<int64_t> fastest;
-  for (const DriverResult& driver : session.results) {
-    if (driver.bestLapMs && (!fastest || *driver.bestLapMs < *fastest)) fastest = driver.bestLapMs;
-  }
-  return fastest;
-}
 
 // "Finished", "DNF", "DNF (Engine failure)", "DQ".
 std::string StatusText(const DriverResult& driver) {
@@ -117,7 +110,7 @@ void WriteRaceClassification(HtmlWriter& out, const Session& race) {
                       {"on lap", true},
                       {"Led", true},
                       {"Status"}});
-  const std::optional<int64_t> fastest = FastestLap(race);
+  const std::optional<int64_t> fastest = FastestLapMs(race);
   for (const DriverResult& driver : race.results) WriteClassificationRow(out, driver, fastest);
   CloseTable(out);
   out.Markup(

@@ -1,13 +1,15 @@
 // The classification of a qualifying, practice or warm-up session: by best lap.
+#include <optional>
 #include <string>
 
+#include "session/fastest_lap.h"
 #include "site/session_sections.h"
 #include "site/time_text.h"
 
 namespace pitboard {
 namespace {
 
-void WriteTimedRow(HtmlWriter& out, const DriverResult& driver) {
+void WriteTimedRow(HtmlWriter& out, const DriverResult& driver, std::optional<int64_t> fastest) {
   out.Markup("<tr>");
   WriteCell(out, std::to_string(driver.position), "num");
   WriteDriverCell(out, driver);
@@ -15,7 +17,7 @@ void WriteTimedRow(HtmlWriter& out, const DriverResult& driver) {
   WriteCell(out, OrEmpty(driver.vehicle));
   if (driver.bestLapMs) {
     WriteCell(out, FormatLapTime(*driver.bestLapMs),
-              driver.position == 1 ? "num fastest" : "num pb");
+              fastest && *driver.bestLapMs <= *fastest ? "num fastest" : "num pb");
   } else {
     WriteCell(out, "no time", "num missing");
   }
@@ -42,7 +44,8 @@ void WriteTimedClassification(HtmlWriter& out, const Session& session) {
                       {"Gap", true},
                       {"Interval", true},
                       {"Laps", true}});
-  for (const DriverResult& driver : session.results) WriteTimedRow(out, driver);
+  const std::optional<int64_t> fastest = FastestLapMs(session);
+  for (const DriverResult& driver : session.results) WriteTimedRow(out, driver, fastest);
   CloseTable(out);
   CloseSection(out);
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -471,6 +472,35 @@ TEST_F(PitboardCliTest, PostGoesOnAfterALogThatCantBeRead) {
   EXPECT_EQ(good.status, 0);
   EXPECT_THAT(good.out, StartsWith("**examples \xC2\xB7 Race**\n"));
   EXPECT_EQ(Pitboard({"post", "--format", "html", examples + "gtl_race.txt"}).status, 2);
+}
+
+// Bo's laps have no "Lap=" lines, only his BestLap=, faster than any lap of
+// Ann's: the classification used to mark Bo's and the lap times Ann's.
+TEST_F(PitboardCliTest, TheFastestLapIsOneAndTheSameInEveryOutput) {
+  const std::string log = Write(
+      "Monza_Race1.txt",
+      "[Header]\nGame=GTR\nTimeString=2007/01/23 20:00:00\n[Race]\n"
+      "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza.TRK\n"
+      "[Slot000]\nDriver=Ann\nLaps=2\nLap=(0, -1.000, 1:50.000)\nLap=(1, 110.000, 1:48.500)\n"
+      "BestLap=1:48.500\nRaceTime=0:03:38.500\n"
+      "[Slot001]\nDriver=Bo\nLaps=2\nBestLap=1:48.000\nRaceTime=0:03:39.000\n");
+
+  ASSERT_EQ(Pitboard({"site", "-o", Path("site"), log}).status, 0);
+  const std::string page = m_folder.Read("site/2007-01-23_monza_race1.html");
+  const std::regex purple("class=\"num fastest\">([^<]*)</td>");
+  std::set<std::string> purpleTimes;
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), purple);
+       m != std::sregex_iterator(); ++m) {
+    purpleTimes.insert((*m)[1]);
+  }
+  EXPECT_EQ(purpleTimes, std::set<std::string>{"1:48.000"});
+
+  const Finished post = Pitboard({"post", "--format", "text", log});
+  EXPECT_THAT(post.out, HasSubstr("\nFastest lap: Bo, 1:48.000\n"));
+
+  const nlohmann::json document = nlohmann::json::parse(Pitboard({"json", log}).out);
+  EXPECT_EQ(document["events"][0]["sessions"][0]["fastestLap"],
+            nlohmann::json::parse(R"({"position":2,"name":"Bo","ms":108000,"lap":null})"));
 }
 
 TEST_F(PitboardCliTest, PostOfALeagueRoundEndsWithTheStandingsAfterIt) {
