@@ -465,12 +465,12 @@ TEST_F(PitboardCliTest, PostGoesOnAfterALogThatCantBeRead) {
                          ": Not a result log: it has no driver section "
                          "([SlotNNN]).\npitboard: " +
                          Path("gone.txt") + ": Can't open this file.\n");
-  EXPECT_THAT(run.out, StartsWith("examples \xC2\xB7 Race\n"));
+  EXPECT_THAT(run.out, StartsWith("Spa_1966 \xC2\xB7 Race\n"));
   EXPECT_THAT(run.out, HasSubstr("\nPodium\n1. "));
 
   const Finished good = Pitboard({"post", examples + "gtl_race.txt"});
   EXPECT_EQ(good.status, 0);
-  EXPECT_THAT(good.out, StartsWith("**examples \xC2\xB7 Race**\n"));
+  EXPECT_THAT(good.out, StartsWith("**Spa\\_1966 \xC2\xB7 Race**\n"));
   EXPECT_EQ(Pitboard({"post", "--format", "html", examples + "gtl_race.txt"}).status, 2);
 }
 
@@ -501,6 +501,17 @@ TEST_F(PitboardCliTest, TheFastestLapIsOneAndTheSameInEveryOutput) {
   const nlohmann::json document = nlohmann::json::parse(Pitboard({"json", log}).out);
   EXPECT_EQ(document["events"][0]["sessions"][0]["fastestLap"],
             nlohmann::json::parse(R"({"position":2,"name":"Bo","ms":108000,"lap":null})"));
+}
+
+TEST_F(PitboardCliTest, PostIsTitledByTrackAndSessionAsTheSitesPage) {
+  const std::string weekend =
+      std::string(PITBOARD_SOURCE_DIR) + "/examples/race07_weekend/Anderstorp_Cup_2024_03_02_";
+  const Finished run = Pitboard({"post", "--format", "text", weekend + "20_00_15_Race1.txt",
+                                 weekend + "20_30_20_Race2.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, StartsWith("Anderstorp \xC2\xB7 Race 1\n2024-03-02 \xC2\xB7 RACE 07\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n\nAnderstorp \xC2\xB7 Race 2\n2024-03-02 \xC2\xB7 RACE 07\n"));
+  EXPECT_THAT(run.out, testing::Not(HasSubstr("race07_weekend")));
 }
 
 TEST_F(PitboardCliTest, PostOfALeagueRoundEndsWithTheStandingsAfterIt) {
