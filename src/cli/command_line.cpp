@@ -8,7 +8,9 @@ namespace pitboard {
 
 const char* const USAGE =
     "Usage: pitboard [OPTIONS] LOG...\n"
-    "Converts GTR and GT Legends race result logs into HTML results pages.\n"
+    "Reads the text result logs of the GTR game family. Converts each LOG of GTR or\n"
+    "GT Legends into an HTML results page; pitboard json, site and post read those of\n"
+    "GTR, GT Legends, GTR 2, GTR Evolution, RACE 07 and early RaceRoom.\n"
     "\n"
     "  -o, --output PATH       write the page to PATH (one LOG only); \"-\" writes it to\n"
     "                          standard output\n"
@@ -43,8 +45,9 @@ const char* const USAGE =
 
 const char* const JSON_USAGE =
     "Usage: pitboard json [OPTIONS] LOG...\n"
-    "Writes one JSON document (UTF-8) of the result logs of the GTR game family:\n"
-    "their events, every session of each log, and each session's classification.\n"
+    "Writes one JSON document (UTF-8) of the result logs of the GTR game family\n"
+    "(GTR, GT Legends, GTR 2, GTR Evolution, RACE 07, early RaceRoom): their\n"
+    "events, every session of each log, and each session's classification.\n"
     "\n"
     "  -o, --output PATH       write the document to PATH instead of standard output\n"
     "                          (\"-\" is standard output)\n"
@@ -63,7 +66,8 @@ const char* const SITE_USAGE =
     "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
     "       pitboard site [OPTIONS] --league FILE -o DIR\n"
     "       pitboard site [OPTIONS] --watch FOLDER [--league FILE] -o DIR\n"
-    "Builds a results site of the result logs of the GTR game family in the folder\n"
+    "Builds a results site of the result logs of the GTR game family (GTR,\n"
+    "GT Legends, GTR 2, GTR Evolution, RACE 07, early RaceRoom) in the folder\n"
     "DIR: a page per session of each event (race weekend), with the classification,\n"
     "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
     "first. A LOG may be a folder: its .txt files are taken.\n"
@@ -100,8 +104,10 @@ const char* const SITE_USAGE =
 const char* const POST_USAGE =
     "Usage: pitboard post [--format FORMAT] [--league FILE] [OPTIONS] LOG...\n"
     "Writes a short summary of each session of the logs for a forum or chat, on\n"
-    "standard output, UTF-8: event, track, date, the podium (the top three of\n"
-    "qualifying and practice) with gaps, the fastest lap, the retirements.\n"
+    "standard output, UTF-8: track and session, date, game, the podium (the top\n"
+    "three of qualifying and practice) with gaps, the fastest lap, the retirements.\n"
+    "It reads the logs of GTR, GT Legends, GTR 2, GTR Evolution, RACE 07 and early\n"
+    "RaceRoom.\n"
     "\n"
     "      --format FORMAT     markdown (the default; as chat programs show it),\n"
     "                          bbcode (as forum software shows it) or text\n"
@@ -131,6 +137,20 @@ const char* UsageOf(Command command) {
       break;
   }
   return USAGE;
+}
+
+const char* HelpCommandOf(Command command) {
+  switch (command) {
+    case Command::WriteJson:
+      return "pitboard json --help";
+    case Command::BuildSite:
+      return "pitboard site --help";
+    case Command::WritePost:
+      return "pitboard post --help";
+    case Command::ConvertPages:
+      break;
+  }
+  return "pitboard --help";
 }
 
 namespace {

@@ -54,5 +54,7 @@ extern const char* const POST_USAGE;
 
 // The usage of `command`.
 const char* UsageOf(Command command);
+// The command that prints that usage: "pitboard --help", "pitboard site --help".
+const char* HelpCommandOf(Command command);
 
 }  // namespace pitboard

@@ -56,8 +56,8 @@ int Run(const std::vector<std::wstring>& arguments, TextOutput& out, TextOutput&
     line.error = opened.problem;
   }
   if (!line.error.empty()) {
-    Report(err, WideToUtf8(line.error));
-    err << "\n" << UsageOf(line.command);
+    err << "pitboard: " << WideToUtf8(line.error) << "\nTry '" << HelpCommandOf(line.command)
+        << "'.\n";
     return EXIT_USAGE;
   }
   if (line.help) {

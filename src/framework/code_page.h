@@ -15,9 +15,14 @@ struct OpenedCodePage {
 
 // The code page called `name`: on Linux one of iconv's names (WINDOWS-1251,
 // CP1250, CP932, ...), on Windows a code page's number or name (1251, cp1250,
-// windows-1250, shift_jis, ...). Only a code page that reads every byte below
-// 0x80 as that ASCII character can be used: the logs' keys are ASCII.
+// windows-1250, ...). Shift_JIS, SJIS (any case) name CP932, the code page
+// Japanese Windows writes. Only a code page that reads every byte below 0x80 as
+// that ASCII character can be used: the logs' keys are ASCII. The problem of a
+// name that can't be used names good ones.
 OpenedCodePage OpenCodePage(const std::wstring& name);
+
+// Ends the problem of a name that can't be used: names that work on every system.
+inline constexpr wchar_t TRY_GOOD_CODE_PAGES[] = L"; try WINDOWS-1251, CP1250 or CP932";
 
 #ifdef _WIN32
 // The system's ANSI code page, the one Windows programs (the games among them)

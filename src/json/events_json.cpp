@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "report/page_in_memory.h"
+#include "session/fastest_lap.h"
 #include "session/session_kind.h"
 
 namespace pitboard {
@@ -175,6 +176,17 @@ json ResultHead(const DriverResult& driver) {
   };
 }
 
+json FastestLapJson(const Session& session) {
+  const std::optional<FastestLap> fastest = FastestLapOf(session);
+  if (!fastest) return json(nullptr);
+  return {
+      {"position", fastest->driver->position},
+      {"name", fastest->driver->name},
+      {"ms", fastest->ms},
+      {"lap", OrNull(fastest->lapNumber)},
+  };
+}
+
 // The fields of a session but its results.
 json SessionHead(const Session& session) {
   return {
@@ -188,6 +200,7 @@ json SessionHead(const Session& session) {
       {"track", OrNull(session.track)},
       {"trackLength", OrNull(session.trackLength)},
       {"raceMode", OrNull(session.raceMode)},
+      {"fastestLap", FastestLapJson(session)},
   };
 }
 

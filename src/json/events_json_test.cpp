@@ -62,7 +62,8 @@ TEST(JsonDocumentTest, UnknownValuesAreNullAndLapsNumberedFromOne) {
   ASSERT_EQ(laps.size(), 2u);
   EXPECT_EQ(laps[0].at("lap"), 1);
   EXPECT_TRUE(laps[0].at("ms").is_null());
-  EXPECT_TRUE(laps[0].at("position").is_null());
+  // Lap 1 has no time, yet ended one lap time before the race time.
+  EXPECT_EQ(laps[0].at("crossingMs"), 95000);
   EXPECT_EQ(laps[1].at("lap"), 2);
   EXPECT_EQ(laps[1].at("ms"), 90000);
 }

@@ -1,6 +1,7 @@
 #include "post/post_summary.h"
 
 #include "session/iso_date.h"
+#include "session/fastest_lap.h"
 #include "site/time_text.h"
 
 namespace pitboard {
@@ -21,15 +22,10 @@ std::string PlaceTime(const DriverResult& driver, bool isRace) {
   return isRace ? driver.reasonText : "no time";
 }
 
-std::optional<PostFastestLap> FastestLap(const Session& session) {
-  const DriverResult* fastest = nullptr;
-  for (const DriverResult& driver : session.results) {
-    if (driver.bestLapMs && (!fastest || *driver.bestLapMs < *fastest->bestLapMs)) {
-      fastest = &driver;
-    }
-  }
+std::optional<PostFastestLap> FastestLapPost(const Session& session) {
+  const std::optional<FastestLap> fastest = FastestLapOf(session);
   if (!fastest) return std::nullopt;
-  return PostFastestLap{fastest->name, FormatLapTime(*fastest->bestLapMs), fastest->bestLapNumber};
+  return PostFastestLap{fastest->driver->name, FormatLapTime(fastest->ms), fastest->lapNumber};
 }
 
 std::optional<std::string> DateOf(const Session& session) {
@@ -54,7 +50,7 @@ PostSummary SummarizeSession(const Session& session, const std::string& eventTit
     if (summary.top.size() == TOP_PLACES) break;
     summary.top.push_back({driver.position, driver.name, PlaceTime(driver, summary.isRace)});
   }
-  summary.fastestLap = FastestLap(session);
+  summary.fastestLap = FastestLapPost(session);
   if (!summary.isRace) return summary;
   for (const DriverResult& driver : session.results) {
     if (driver.status == DriverStatus::Finished) continue;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view DOT = " \xC2\xB7 ";       // " · "
 constexpr std::string_view DASH = " \xE2\x80\x94 ";  // " — "
+constexpr std::string_view UNKNOWN_TRACK = "Unknown track";
 
 class PostBuilder {
  public:
@@ -140,7 +141,11 @@ std::string WriteEventPosts(const std::vector<Event>& events, const PostMarkup& 
   for (const PlannedEvent& event : PlanSite(events, std::nullopt)) {
     for (const PlannedSession& page : event.sessions) {
       if (!posts.empty()) posts.append("\n");
-      posts.append(WritePost(SummarizeSession(*page.session, event.title, page.name), markup));
+      // Titled as the site titles its page: track and session.
+      PostSummary summary = SummarizeSession(
+          *page.session, page.session->track.value_or(std::string(UNKNOWN_TRACK)), page.name);
+      summary.track.reset();
+      posts.append(WritePost(summary, markup));
     }
   }
   return posts;

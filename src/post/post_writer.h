@@ -16,8 +16,8 @@ std::string WritePost(const PostSummary& summary, const PostMarkup& markup);
 
 // The posts of every session of `events`, apart by an empty line: the newest
 // event first (as the site lists them), its sessions in the order they were
-// run, each called as on the site ("Race 1", "Qualifying") and its event by
-// its folder's name.
+// run, each titled as the site titles its page: its track and the session as
+// the site calls it ("Monza · Race 2", "Monza · Qualifying").
 std::string WriteEventPosts(const std::vector<Event>& events, const PostMarkup& markup);
 
 }  // namespace pitboard

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,33 @@ TEST(LapCrossingsTest, ALapWithoutATimeEndsWhereTheColumnSaysTheNextOneBegan) {
   EXPECT_EQ(a[2].position, 1);
   EXPECT_EQ(race.results[0].lapsLed, 5);
   EXPECT_EQ(race.results[1].lapsLed, 0);
+}
+
+TEST(LapCrossingsTest, LapsRemovedFromTheLogAreCrossedBackFromTheRaceTime) {
+  // As RACE 07 leaves a race whose laps were removed: no line for lap 1, and
+  // -1.000 in every elapsed column. Only the finishers' race times tell when
+  // they crossed the line; the retired driver's laps stay unknown.
+  const Session race = ReadSession(
+      Slot(0, "a",
+           "Laps=4\nLap=(1, -1.000, 1:30.000)\nLap=(2, -1.000, 1:29.000)\n"
+           "Lap=(3, -1.000, 1:28.000)\nRaceTime=0:06:07.000\n") +
+      Slot(1, "b",
+           "Laps=4\nLap=(1, -1.000, 1:31.000)\nLap=(2, -1.000, 1:30.000)\n"
+           "Lap=(3, -1.000, 1:28.500)\nRaceTime=0:06:10.000\n") +
+      Slot(2, "c", "Laps=2\nLap=(1, -1.000, 1:35.000)\nRaceTime=DNF\n"));
+  const std::vector<LapResult>& a = race.results[0].lapTimes;
+  const std::vector<LapResult>& b = race.results[1].lapTimes;
+  const std::vector<LapResult>& c = race.results[2].lapTimes;
+  std::vector<std::optional<int32_t>> aCrossings;
+  for (const LapResult& lap : a) aCrossings.push_back(lap.crossingMs);
+  EXPECT_EQ(aCrossings, (std::vector<std::optional<int32_t>>{100000, 190000, 279000, 367000}));
+  EXPECT_EQ(b[0].crossingMs, 100500);
+  EXPECT_EQ(b[3].crossingMs, 370000);
+  EXPECT_EQ(c[1].crossingMs, std::nullopt);
+  EXPECT_EQ(a[0].position, 1);
+  EXPECT_EQ(b[0].position, 2);
+  EXPECT_EQ(c[1].position, std::nullopt);
+  EXPECT_EQ(race.results[0].lapsLed, 4);
 }
 
 TEST(LapCrossingsTest, LappedDriversTakePlacesOnlyOnLapsTheyCompleted) {

@@ -2,6 +2,7 @@
 // what each holds, checked against what its lines say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -471,6 +472,12 @@ TEST(ExampleSessionsTest, RealRace07RaceLapByLap) {
   EXPECT_EQ(race.results[1].gapMs, 12949);
   EXPECT_EQ(race.results[1].grid, 4);
   EXPECT_EQ(race.results[1].positionsGained, 2);
+  EXPECT_EQ(oron.team, "Consadole Racing");
+  // "Team=TEMPLATE_TEAM": RACE 07's word for no team.
+  const auto sato = std::find_if(race.results.begin(), race.results.end(),
+                                 [](const DriverResult& d) { return d.name == "sato"; });
+  ASSERT_NE(sato, race.results.end());
+  EXPECT_EQ(sato->team, std::nullopt);
 }
 
 TEST(ExampleSessionsTest, RealGtr2SessionStartsAtLapTwo) {

@@ -72,6 +72,27 @@ void SetCrossings(DriverResult& driver, ElapsedColumn column, int64_t raceStart)
   }
 }
 
+// A finisher's race time is when he crossed the line at the end of his last
+// lap, and each lap before ended one lap time earlier: this gives the laps
+// after the last one the sums from the start lost (a lap without a time, or
+// laps removed from the log) the crossing times they couldn't.
+void SetCrossingsFromRaceTime(DriverResult& driver) {
+  if (!driver.raceTimeMs || driver.laps < 1 ||
+      static_cast<std::size_t>(driver.laps) > driver.lapTimes.size()) {
+    return;
+  }
+  Ms end = driver.raceTimeMs;
+  for (std::size_t i = static_cast<std::size_t>(driver.laps); i-- > 0;) {
+    LapResult& lap = driver.lapTimes[i];
+    if (lap.crossingMs) {
+      end = lap.crossingMs;
+    } else if (end) {
+      lap.crossingMs = LapMs(*end);
+    }
+    end = end && lap.ms ? Ms(*end - *lap.ms) : std::nullopt;
+  }
+}
+
 }  // namespace
 
 ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers) {
@@ -99,7 +120,10 @@ void SetLapCrossings(std::vector<DriverResult>& drivers) {
   Ms raceStart = RaceStart(drivers, column);
   // Without a start on the column's clock, its times can't be set beside the sums.
   if (!raceStart) column = ElapsedColumn::Untrusted;
-  for (DriverResult& driver : drivers) SetCrossings(driver, column, raceStart.value_or(0));
+  for (DriverResult& driver : drivers) {
+    SetCrossings(driver, column, raceStart.value_or(0));
+    SetCrossingsFromRaceTime(driver);
+  }
 }
 
 void SetLapPositions(std::vector<DriverResult>& drivers) {

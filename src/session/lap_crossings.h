@@ -23,6 +23,8 @@ ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers);
 // Gives every lap of `drivers` its crossingMs: from the start of the race (the
 // earliest start of a first lap the column gives, else the time lap 1 began)
 // plus the lap times. Where a lap has no time, the column tells when it ended.
+// Where neither tells, a finisher's race time does for his last lap, and his
+// lap times back from it for the laps before.
 void SetLapCrossings(std::vector<DriverResult>& drivers);
 
 // Gives every lap with a crossing time its position: the order in which the

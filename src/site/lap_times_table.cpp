@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "session/fastest_lap.h"
 #include "site/lap_shade.h"
 #include "site/section_parts.h"
 #include "site/time_text.h"
@@ -23,16 +24,6 @@ int LapColumns(const Session& session) {
 bool AnyLapTimes(const Session& session) {
   return std::any_of(session.results.begin(), session.results.end(),
                      [](const DriverResult& driver) { return !driver.lapTimes.empty(); });
-}
-
-std::optional<int64_t> FastestLapTime(const Session& session) {
-  std::optional<int64_t> fastest;
-  for (const DriverResult& driver : session.results) {
-    for (const LapResult& lap : driver.lapTimes) {
-      if (lap.ms && (!fastest || *lap.ms < *fastest)) fastest = lap.ms;
-    }
-  }
-  return fastest;
 }
 
 void WriteLapRow(HtmlWriter& out, const DriverResult& driver, int columns,
@@ -90,7 +81,7 @@ void WriteLapTimes(HtmlWriter& out, const Session& session) {
     out.Markup("</th>");
   }
   out.Markup("</tr></thead>\n<tbody>\n");
-  const std::optional<int64_t> fastest = FastestLapTime(session);
+  const std::optional<int64_t> fastest = FastestLapMs(session);
   for (const DriverResult& driver : session.results) WriteLapRow(out, driver, columns, fastest);
   CloseTable(out);
   WriteLegend(out);

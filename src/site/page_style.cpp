@@ -52,13 +52,31 @@ const std::string_view PAGE_BASE_CSS =
     "h2{font-size:1.2em;margin:1.6em 0 .5em}\n"
     "a{color:var(--link)}\n"
     ".box{overflow-x:auto;max-width:100%;border:1px solid var(--line)}\n"
-    "table{border-collapse:collapse;white-space:nowrap;font-variant-numeric:tabular-nums}\n"
-    "caption{text-align:left;font-weight:600;padding:.4em .5em;caption-side:top}\n"
-    "th,td{padding:.25em .5em;text-align:left;border-bottom:1px solid var(--line)}\n"
+    // Separate borders travel with the cells kept in view.
+    "table{border-collapse:separate;border-spacing:0;white-space:nowrap;font-size:.94em;"
+    "font-variant-numeric:tabular-nums}\n"
+    // A caption stays in its box, however wide the table.
+    "caption{text-align:left;font-weight:600;padding:.4em .5em;caption-side:top;"
+    "white-space:normal;position:sticky;left:0;max-width:calc(100vw - 2rem - 2px)}\n"
+    "th,td{padding:.25em .4em;text-align:left;border-bottom:1px solid var(--line)}\n"
     "thead th{font-weight:600;background:var(--bg)}\n"
-    "tbody tr:nth-child(even) td,tbody tr:nth-child(even) th{background:var(--stripe)}\n"
     "tbody th{font-weight:500;background:var(--bg)}\n"
+    // A table wider than its box scrolls between the place and the driver on
+    // the left and the result that matters on the right, which stay in view.
+    "tbody td:first-child,thead th:first-child:not(.driver){position:sticky;left:0;z-index:1;"
+    "width:3em;min-width:3em;background:var(--bg)}\n"
+    ".driver{position:sticky;left:0;z-index:1}\n"
+    "td:first-child~.driver,th:first-child:not(.driver)~.driver{left:3em}\n"
+    ".res{position:sticky;right:0;z-index:1;background:var(--bg)}\n"
+    "tbody tr:nth-child(even) td,tbody tr:nth-child(even) th{background:var(--stripe)}\n"
     ".num{text-align:right}\n"
+    // A desk's window holds a table whole: texts wrap in their columns. On a
+    // phone names wrap in a narrow column and the rest scrolls.
+    "@media (min-width:48em){td:not([class]){white-space:normal;min-width:6em}}\n"
+    "@media (max-width:47.99em){thead th{white-space:normal}"
+    ".driver{white-space:normal;width:8.5em;min-width:8.5em;"
+    "overflow-wrap:anywhere;box-shadow:inset -1px 0 var(--line)}"
+    ".res{box-shadow:inset 1px 0 var(--line)}}\n"
     ".note{color:var(--muted)}\n"
     "@media print{:root{--bg:#fff;--fg:#000;--muted:#333;--line:#999;--stripe:#fff;--link:#000}"
     ".band{background:none;color:#000;border-bottom:3px solid var(--accent)}"
@@ -68,8 +86,6 @@ const std::string_view PAGE_BASE_CSS =
 const std::string_view SESSION_PAGE_CSS =
     ".facts{display:flex;flex-wrap:wrap;gap:.2em 1.5em;margin:.8em 0 0;padding:0}\n"
     ".facts div{display:flex;gap:.4em}.facts dt{font-weight:600}.facts dd{margin:0}\n"
-    // The driver column stays in view while a wide table scrolls.
-    ".driver{position:sticky;left:0;z-index:1}\n"
     "td.fastest,td.pb{font-weight:600}\n"
     ".fastest{background:#6a1b9a!important;color:#fff}\n"
     ".pb{background:#1b6b32!important;color:#fff}\n"
@@ -104,6 +120,10 @@ const std::string_view SESSION_PAGE_CSS =
     ".chart .s5{stroke:#c49c94}.chart .s6{stroke:#f7b6d2}.chart .s7{stroke:#c7c7c7}"
     ".chart .s8{stroke:#dbdb8d}.chart .s9{stroke:#9edae5}}\n"
     ".chart path.line:hover{stroke-width:3.5}\n"
+    // A chart wider than its box scrolls under its names and scale.
+    ".pins{display:grid;width:max-content}.pins>svg{grid-area:1/1}\n"
+    ".pin{position:sticky;z-index:1;align-self:start;background:var(--bg)}\n"
+    ".pin-left{left:0;justify-self:start}.pin-right{right:0;justify-self:end}\n"
     "@media print{.fastest,.pb,.close,.slower,.slowest{-webkit-print-color-adjust:exact;"
     "print-color-adjust:exact}}\n";
 

@@ -18,14 +18,22 @@ bool AnyGap(const ChartRace& race) {
   });
 }
 
+bool AnyLapTime(const Session& race) {
+  return std::any_of(race.results.begin(), race.results.end(), [](const DriverResult& driver) {
+    return std::any_of(driver.lapTimes.begin(), driver.lapTimes.end(),
+                       [](const LapResult& lap) { return lap.ms.has_value(); });
+  });
+}
+
 void WriteFigure(HtmlWriter& out, const ChartGeometry& chart, std::string_view id,
                  std::string_view caption) {
   out.Markup("<figure>\n");
   out.Element("<figcaption>", caption, "</figcaption>\n");
   out.Element("<div class=\"box\" tabindex=\"0\" role=\"region\" aria-label=\"", chart.title,
-              ", scrolls sideways\">\n");
+              ", scrolls sideways\">\n<div class=\"pins\">\n");
   WriteChartSvg(out, chart, id);
-  out.Markup("</div>\n</figure>\n");
+  WriteChartPins(out, chart);
+  out.Markup("</div>\n</div>\n</figure>\n");
 }
 
 }  // namespace
@@ -33,9 +41,11 @@ void WriteFigure(HtmlWriter& out, const ChartGeometry& chart, std::string_view i
 void WriteRaceCharts(HtmlWriter& out, const Session& race) {
   OpenSection(out, "charts", "Lap chart and gap chart");
   if (!HasLapPositions(race)) {
-    out.Markup(
-        "<p class=\"note\">The log gives no lap times for this race, so there is no lap chart "
-        "and no gap chart.</p>\n");
+    out.Markup(AnyLapTime(race)
+                   ? "<p class=\"note\">The log doesn't tell when the drivers crossed the line at "
+                     "the end of their laps, so there is no lap chart and no gap chart.</p>\n"
+                   : "<p class=\"note\">The log gives no lap times for this race, so there is "
+                     "no lap chart and no gap chart.</p>\n");
     CloseSection(out);
     return;
   }

@@ -7,7 +7,8 @@
 
 namespace pitboard {
 
-// Race: the lap chart and the gap chart, or a note that the log has no laps for them.
+// Race: the lap chart and the gap chart of the laps whose crossing times are
+// known, or a note of what the log lacks for them.
 void WriteRaceCharts(HtmlWriter& out, const Session& race);
 
 }  // namespace pitboard

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "session/fastest_lap.h"
 #include "site/section_parts.h"
 #include "site/time_text.h"
 
@@ -13,16 +14,10 @@ namespace pitboard {
 namespace {
 
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
+// "+/−", kept on one line by a word joiner.
+constexpr std::string_view PLACES_GAINED = "+/\xE2\x81\xA0\xE2\x88\x92";
 // Sorts drivers without a grid place after those with one.
 constexpr int NO_GRID = std::numeric_limits<int>::max();
-
-std::optional<int64_t> FastestLap(const Session& session) {
-  std::optional<int64_t> fastest;
-  for (const DriverResult& driver : session.results) {
-    if (driver.bestLapMs && (!fastest || *driver.bestLapMs < *fastest)) fastest = driver.bestLapMs;
-  }
-  return fastest;
-}
 
 // "Finished", "DNF", "DNF (Engine failure)", "DQ".
 std::string StatusText(const DriverResult& driver) {
@@ -52,47 +47,38 @@ std::string Interval(const DriverResult& driver) {
   return driver.intervalMs ? FormatGap(*driver.intervalMs) : std::string();
 }
 
-void WriteGained(HtmlWriter& out, const std::optional<int>& gained) {
-  if (!gained) return WriteCell(out, "", "num");
-  if (*gained > 0)
-    return WriteCell(out, std::string("+").append(std::to_string(*gained)), "num gain");
-  if (*gained < 0) {
-    return WriteCell(out, std::string(MINUS_SIGN) + std::to_string(-*gained), "num loss");
-  }
-  WriteCell(out, "0", "num");
+TableCell Gained(const std::optional<int>& gained) {
+  if (!gained) return {};
+  if (*gained > 0) return {std::string("+").append(std::to_string(*gained)), "gain"};
+  if (*gained < 0) return {std::string(MINUS_SIGN) + std::to_string(-*gained), "loss"};
+  return {"0", ""};
 }
 
-void WriteNumberCell(HtmlWriter& out, const std::optional<int>& number) {
-  WriteCell(out, number ? std::to_string(*number) : std::string(), "num");
+std::string NumberText(const std::optional<int>& number) {
+  return number ? std::to_string(*number) : std::string();
 }
 
 // The best lap, purple when it is the fastest of the race, else green.
-void WriteBestLap(HtmlWriter& out, const DriverResult& driver, std::optional<int64_t> fastest) {
-  if (!driver.bestLapMs) {
-    WriteCell(out, "", "num");
-  } else {
-    WriteCell(out, FormatLapTime(*driver.bestLapMs),
-              fastest && *driver.bestLapMs <= *fastest ? "num fastest" : "num pb");
-  }
-  WriteNumberCell(out, driver.bestLapNumber);
+TableCell BestLap(const DriverResult& driver, std::optional<int64_t> fastest) {
+  if (!driver.bestLapMs) return {};
+  return {FormatLapTime(*driver.bestLapMs),
+          fastest && *driver.bestLapMs <= *fastest ? "fastest" : "pb"};
 }
 
-void WriteClassificationRow(HtmlWriter& out, const DriverResult& driver,
-                            std::optional<int64_t> fastest) {
-  out.Markup("<tr>");
-  WriteCell(out, std::to_string(driver.position), "num");
-  WriteNumberCell(out, driver.grid);
-  WriteGained(out, driver.positionsGained);
-  WriteDriverCell(out, driver);
-  WriteCell(out, OrEmpty(driver.team));
-  WriteCell(out, OrEmpty(driver.vehicle));
-  WriteCell(out, std::to_string(driver.laps), "num");
-  WriteCell(out, TimeOrGap(driver), "num");
-  WriteCell(out, Interval(driver), "num");
-  WriteBestLap(out, driver, fastest);
-  WriteNumberCell(out, driver.lapsLed);
-  WriteCell(out, StatusText(driver));
-  out.Markup("</tr>\n");
+TableRow ClassificationRow(const DriverResult& driver, std::optional<int64_t> fastest) {
+  return {{std::to_string(driver.position), ""},
+          {driver.name, ""},
+          {NumberText(driver.grid), ""},
+          Gained(driver.positionsGained),
+          {OrEmpty(driver.team), ""},
+          {OrEmpty(driver.vehicle), ""},
+          {std::to_string(driver.laps), ""},
+          {TimeOrGap(driver), ""},
+          {Interval(driver), ""},
+          BestLap(driver, fastest),
+          {NumberText(driver.bestLapNumber), ""},
+          {NumberText(driver.lapsLed), ""},
+          {StatusText(driver), ""}};
 }
 
 bool HasGrid(const Session& race) {
@@ -100,32 +86,47 @@ bool HasGrid(const Session& race) {
                      [](const DriverResult& driver) { return driver.grid.has_value(); });
 }
 
+bool HasLapsLed(const Session& race) {
+  return std::any_of(race.results.begin(), race.results.end(),
+                     [](const DriverResult& driver) { return driver.lapsLed.has_value(); });
+}
+
 }  // namespace
 
 void WriteRaceClassification(HtmlWriter& out, const Session& race) {
   OpenSection(out, "classification", "Classification");
-  OpenTable(out, "Race classification, scrolls sideways", "Race classification");
-  WriteHeadings(out, {{"Pos", true},
-                      {"Grid", true},
-                      {"+/\xE2\x88\x92", true},
-                      {"Driver"},
-                      {"Team"},
-                      {"Car"},
-                      {"Laps", true},
-                      {"Time / gap", true},
-                      {"Interval", true},
-                      {"Best lap", true},
-                      {"on lap", true},
-                      {"Led", true},
-                      {"Status"}});
-  const std::optional<int64_t> fastest = FastestLap(race);
-  for (const DriverResult& driver : race.results) WriteClassificationRow(out, driver, fastest);
-  CloseTable(out);
-  out.Markup(
-      "<p class=\"note\">+/\xE2\x88\x92: places gained or lost against the grid. Best lap: "
-      "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the fastest of the race, "
-      "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best. Led: laps "
-      "completed in the lead.</p>\n");
+  const std::optional<int64_t> fastest = FastestLapMs(race);
+  std::vector<TableRow> rows;
+  for (const DriverResult& driver : race.results) rows.push_back(ClassificationRow(driver, fastest));
+  WriteResultsTable(out, "Race classification, scrolls sideways", "Race classification",
+                    {{"Pos", true},
+                     {DRIVER_HEADING},
+                     {"Grid", true},
+                     {PLACES_GAINED, true},
+                     {"Team"},
+                     {"Car"},
+                     {"Laps", true},
+                     {"Time / gap", true, true},
+                     {"Interval", true},
+                     {"Best lap", true},
+                     {"on lap", true},
+                     {"Led", true},
+                     {"Status"}},
+                    rows);
+  std::string note;
+  if (HasGrid(race)) note.append("+/\xE2\x88\x92: places gained or lost against the grid. ");
+  if (fastest) {
+    note.append(
+        "Best lap: <span class=\"fastest\">&nbsp;purple&nbsp;</span> the fastest of the race, "
+        "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best. ");
+  }
+  if (HasLapsLed(race)) note.append("Led: laps completed in the lead. ");
+  if (!note.empty()) {
+    note.pop_back();
+    out.Markup("<p class=\"note\">");
+    out.Markup(note);
+    out.Markup("</p>\n");
+  }
   CloseSection(out);
 }
 
@@ -138,17 +139,16 @@ void WriteStartingGrid(HtmlWriter& out, const Session& race) {
     return a->grid.value_or(NO_GRID) < b->grid.value_or(NO_GRID);
   });
   OpenSection(out, "grid", "Starting grid");
-  OpenTable(out, "Starting grid, scrolls sideways", "Starting grid, from qualifying");
-  WriteHeadings(out, {{"Grid", true}, {"Driver"}, {"Car"}, {"Qualifying time", true}});
+  std::vector<TableRow> rows;
   for (const DriverResult* driver : order) {
-    out.Markup("<tr>");
-    WriteNumberCell(out, driver->grid);
-    WriteDriverCell(out, *driver);
-    WriteCell(out, OrEmpty(driver->vehicle));
-    WriteCell(out, driver->qualTimeMs ? FormatLapTime(*driver->qualTimeMs) : std::string(), "num");
-    out.Markup("</tr>\n");
+    rows.push_back({{NumberText(driver->grid), ""},
+                    {driver->name, ""},
+                    {OrEmpty(driver->vehicle), ""},
+                    {driver->qualTimeMs ? FormatLapTime(*driver->qualTimeMs) : std::string(), ""}});
   }
-  CloseTable(out);
+  WriteResultsTable(out, "Starting grid, scrolls sideways", "Starting grid, from qualifying",
+                    {{"Grid", true}, {DRIVER_HEADING}, {"Car"}, {"Qualifying time", true, true}},
+                    rows);
   CloseSection(out);
 }
 

@@ -7,7 +7,7 @@
 
 namespace pitboard {
 
-// Race: position, grid, places gained, driver, team, car, laps, time or gap,
+// Race: position, driver, grid, places gained, team, car, laps, time or gap,
 // interval, best lap and its lap, laps led, status.
 void WriteRaceClassification(HtmlWriter& out, const Session& race);
 

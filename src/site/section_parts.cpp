@@ -17,17 +17,20 @@ void OpenTable(HtmlWriter& out, std::string_view label, std::string_view caption
 
 void CloseTable(HtmlWriter& out) { out.Markup("</tbody>\n</table>\n</div>\n"); }
 
+void WriteHeading(HtmlWriter& out, const Heading& heading) {
+  if (heading.number) {
+    out.Element("<th scope=\"col\" class=\"", heading.result ? "num res" : "num", "\">");
+    out.Element("", heading.text, "</th>");
+  } else if (heading.text == DRIVER_HEADING) {
+    out.Element("<th scope=\"col\" class=\"driver\">", heading.text, "</th>");
+  } else {
+    out.Element("<th scope=\"col\">", heading.text, "</th>");
+  }
+}
+
 void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings) {
   out.Markup("<thead><tr>");
-  for (const Heading& heading : headings) {
-    if (heading.number) {
-      out.Element("<th scope=\"col\" class=\"num\">", heading.text, "</th>");
-    } else if (heading.text == "Driver") {
-      out.Element("<th scope=\"col\" class=\"driver\">", heading.text, "</th>");
-    } else {
-      out.Element("<th scope=\"col\">", heading.text, "</th>");
-    }
-  }
+  for (const Heading& heading : headings) WriteHeading(out, heading);
   out.Markup("</tr></thead>\n<tbody>\n");
 }
 

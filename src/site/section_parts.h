@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "session/session.h"
 #include "site/html_writer.h"
@@ -19,13 +20,32 @@ void CloseSection(HtmlWriter& out);
 // A table's scrolling box (focusable, named by `label`), the table and its caption.
 void OpenTable(HtmlWriter& out, std::string_view label, std::string_view caption);
 void CloseTable(HtmlWriter& out);
-// A column heading; a number column is aligned right.
+// A column heading; a number column is aligned right. The column of the result
+// that matters (time or gap, best lap, points) stays in view beside the place
+// and the driver when a narrow screen scrolls the table.
 struct Heading {
   std::string_view text;
   bool number = false;
+  bool result = false;
 };
-// The table's header row.
+// The heading of the column whose cells are the rows' header cells.
+inline constexpr std::string_view DRIVER_HEADING = "Driver";
+// One column heading, and the table's header row.
+void WriteHeading(HtmlWriter& out, const Heading& heading);
 void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings);
+
+// One cell of a results table: its text and classes beside the column's own
+// ("gain", "fastest").
+struct TableCell {
+  std::string text;
+  std::string_view cssClass;
+};
+using TableRow = std::vector<TableCell>;
+// A table of one row per driver, in a scrolling box named by `label`: a column
+// whose cells are all empty is left out; the column headed "Driver" is each
+// row's header cell.
+void WriteResultsTable(HtmlWriter& out, std::string_view label, std::string_view caption,
+                       const std::vector<Heading>& headings, const std::vector<TableRow>& rows);
 // "<td>TEXT</td>", with `cssClass` when not empty.
 void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass = "");
 // The driver's name as the row's header cell, kept in view while the table scrolls.

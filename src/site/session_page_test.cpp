@@ -76,6 +76,92 @@ TEST(SessionPageTest, IndexAsCheckedByHand) {
   ExpectGolden(sink.bytes(), "index.html");
 }
 
+// The page of the session `kind` ("race 1") of the event the logs make, each
+// log a pair of file name and bytes.
+std::string PageOfSession(const std::vector<std::pair<std::string, std::string>>& logs,
+                          SessionKind kind) {
+  std::vector<Session> sessions;
+  for (const auto& [file, bytes] : logs) {
+    for (Session& session : ReadGtrText(bytes, file, Windows1252()).sessions) {
+      sessions.push_back(std::move(session));
+    }
+  }
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  for (const PlannedEvent& event : PlanSite(events, std::nullopt)) {
+    for (const PlannedSession& planned : event.sessions) {
+      if (planned.session->kind != kind) continue;
+      PageInMemory sink;
+      HtmlWriter out(sink);
+      WriteSessionPage(out, *planned.session, {event.title, planned.name, "index.html"});
+      EXPECT_TRUE(out.Flush());
+      return sink.bytes();
+    }
+  }
+  ADD_FAILURE() << "no such session";
+  return std::string();
+}
+
+const std::string RACE_HEADER =
+    "[Header]\nGame=RACE 07\nTimeString=2013/02/12 22:06:19\n[Race]\nScene=X\\Clio.TRK\n";
+
+TEST(SessionPageTest, AColumnNobodyHasAValueInIsLeftOut) {
+  // The grid comes from the qualifying session, so the race's own starting
+  // grid has no qualifying times; nobody has a team (RACE 07's TEMPLATE_TEAM).
+  const std::string page = PageOfSession(
+      {{"w/Clio_2013_02_12_21_30_00_Qualify.txt",
+        RACE_HEADER + "[Slot000]\nDriver=Ann\nBestLap=1:50.000\n[Slot001]\nDriver=Bo\n"
+                      "BestLap=1:51.000\n"},
+       {"w/Clio_2013_02_12_22_06_19_Race1.txt",
+        RACE_HEADER + "[Slot000]\nDriver=Ann\nTeam=TEMPLATE_TEAM\nVehicle=Clio\nLaps=1\n"
+                      "RaceTime=0:01:50.000\n[Slot001]\nDriver=Bo\nTeam=TEMPLATE_TEAM\n"
+                      "Vehicle=Clio\nLaps=1\nRaceTime=0:01:51.000\n"}},
+      SessionKind::Race);
+  EXPECT_NE(page.find("<th scope=\"col\" class=\"num\">Grid</th>"), std::string::npos);
+  EXPECT_EQ(page.find("Qualifying time"), std::string::npos);
+  EXPECT_EQ(page.find(">Team<"), std::string::npos);
+  EXPECT_EQ(page.find("TEMPLATE_TEAM"), std::string::npos);
+  EXPECT_EQ(page.find(">Led<"), std::string::npos);  // no lap lines, nobody led a lap
+  EXPECT_NE(page.find(">Car<"), std::string::npos);
+}
+
+TEST(SessionPageTest, RaceChartsShowTheLapsWhoseCrossingTimesAreKnown) {
+  const std::string noLapTimes = "The log gives no lap times for this race";
+  const std::string noCrossings = "The log doesn't tell when the drivers crossed the line";
+  struct Case {
+    std::string name;
+    std::string slots;
+    bool charts;
+    std::string note;
+  };
+  const Case cases[] = {
+      // Laps removed from the log: lap 1 has no line and every elapsed time is
+      // -1.000; the finishers' race times tell the rest.
+      {"laps removed",
+       "[Slot000]\nDriver=Ann\nLaps=3\nLap=(1, -1.000, 1:50.000)\nLap=(2, -1.000, 1:49.000)\n"
+       "RaceTime=0:05:40.000\n[Slot001]\nDriver=Bo\nLaps=3\nLap=(1, -1.000, 1:51.000)\n"
+       "Lap=(2, -1.000, 1:50.500)\nRaceTime=0:05:45.000\n",
+       true, ""},
+      {"laps removed, nobody finished",
+       "[Slot000]\nDriver=Ann\nLaps=3\nLap=(1, -1.000, 1:50.000)\nRaceTime=DNF\n"
+       "[Slot001]\nDriver=Bo\nLaps=2\nLap=(1, -1.000, 1:51.000)\nRaceTime=DNF\n",
+       false, noCrossings},
+      {"no lap lines",
+       "[Slot000]\nDriver=Ann\nLaps=3\nRaceTime=0:05:40.000\n[Slot001]\nDriver=Bo\nLaps=3\n"
+       "RaceTime=0:05:45.000\n",
+       false, noLapTimes},
+  };
+  for (const Case& c : cases) {
+    const std::string page =
+        PageOfSession({{"w/Clio_2013_02_12_22_06_19_Race1.txt", RACE_HEADER + c.slots}},
+                      SessionKind::Race);
+    EXPECT_EQ(page.find("id=\"lap-chart-title\"") != std::string::npos, c.charts) << c.name;
+    EXPECT_EQ(page.find("id=\"gap-chart-title\"") != std::string::npos, c.charts) << c.name;
+    for (const std::string& note : {noLapTimes, noCrossings}) {
+      EXPECT_EQ(page.find(note) != std::string::npos, note == c.note) << c.name << ": " << note;
+    }
+  }
+}
+
 // Every session of every example and real log, and of logs at the edges, makes
 // a whole page that holds each of its drivers.
 TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {

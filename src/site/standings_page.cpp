@@ -1,5 +1,7 @@
 #include "site/standings_page.h"
 
+#include <algorithm>
+
 #include "session/iso_date.h"
 #include "site/index_page.h"
 #include "site/page_frame.h"
@@ -15,7 +17,6 @@ constexpr int PODIUM_PLACES = 3;
 
 // The standings page's own style: round cells coloured by place, in both schemes.
 constexpr std::string_view STANDINGS_PAGE_CSS =
-    ".driver{position:sticky;left:0;z-index:1}\n"
     "td.total{font-weight:700}\n"
     "td.r{text-align:center;min-width:3.2em}\n"
     "td.r small{font-size:.8em;margin-left:.25em}\n"
@@ -84,21 +85,24 @@ void WriteRoundHeadings(HtmlWriter& out, const std::vector<PlannedRound>& rounds
 void WriteDriverTable(HtmlWriter& out, std::string_view caption,
                       const std::vector<DriverStanding>& drivers,
                       const std::vector<PlannedRound>& rounds, bool withClass) {
+  const bool withTeam = std::any_of(drivers.begin(), drivers.end(),
+                                    [](const DriverStanding& driver) { return driver.team; });
   OpenTable(out, std::string(caption) + ", scrolls sideways", caption);
   out.Markup(
       "<thead><tr><th scope=\"col\" class=\"num\">Pos</th><th scope=\"col\" class=\"driver\">"
-      "Driver</th><th scope=\"col\">Team</th>");
+      "Driver</th>");
+  if (withTeam) out.Markup("<th scope=\"col\">Team</th>");
   if (withClass) out.Markup("<th scope=\"col\">Class</th>");
-  out.Markup("<th scope=\"col\" class=\"num\">Points</th>");
+  out.Markup("<th scope=\"col\" class=\"num res\">Points</th>");
   WriteRoundHeadings(out, rounds);
   out.Markup("</tr></thead>\n<tbody>\n");
   for (const DriverStanding& driver : drivers) {
     out.Markup("<tr>");
     WriteCell(out, std::to_string(driver.position), "num");
     out.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
-    WriteCell(out, driver.team.value_or(""));
+    if (withTeam) WriteCell(out, driver.team.value_or(""));
     if (withClass) WriteCell(out, driver.className.value_or(""));
-    WriteCell(out, PointsText(driver.points), "num total");
+    WriteCell(out, PointsText(driver.points), "num total res");
     for (const RoundScore& round : driver.rounds) WriteRoundCell(out, round);
     out.Markup("</tr>\n");
   }
@@ -109,12 +113,12 @@ void WriteTeamTable(HtmlWriter& out, const std::vector<TeamStanding>& teams) {
   if (teams.empty()) return;
   OpenSection(out, "teams", "Teams");
   OpenTable(out, "Teams' standings, scrolls sideways", "Teams' standings");
-  WriteHeadings(out, {{"Pos", true}, {"Team"}, {"Points", true}});
+  WriteHeadings(out, {{"Pos", true}, {"Team"}, {"Points", true, true}});
   for (const TeamStanding& team : teams) {
     out.Markup("<tr>");
     WriteCell(out, std::to_string(team.position), "num");
     out.Element("<th scope=\"row\">", team.name, "</th>");
-    WriteCell(out, PointsText(team.points), "num total");
+    WriteCell(out, PointsText(team.points), "num total res");
     out.Markup("</tr>\n");
   }
   CloseTable(out);

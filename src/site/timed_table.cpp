@@ -1,7 +1,10 @@
 #include "site/timed_table.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "session/fastest_lap.h"
 #include "session/session_kind.h"
 #include "site/section_parts.h"
 #include "site/time_text.h"
@@ -9,24 +12,21 @@
 namespace pitboard {
 namespace {
 
-void WriteTimedRow(HtmlWriter& out, const DriverResult& driver) {
-  out.Markup("<tr>");
-  WriteCell(out, std::to_string(driver.position), "num");
-  WriteDriverCell(out, driver);
-  WriteCell(out, OrEmpty(driver.team));
-  WriteCell(out, OrEmpty(driver.vehicle));
+TableRow TimedRow(const DriverResult& driver, std::optional<int64_t> fastest) {
+  TableCell bestLap{"no time", "missing"};
   if (driver.bestLapMs) {
-    WriteCell(out, FormatLapTime(*driver.bestLapMs),
-              driver.position == 1 ? "num fastest" : "num pb");
-  } else {
-    WriteCell(out, "no time", "num missing");
+    bestLap = {FormatLapTime(*driver.bestLapMs),
+               fastest && *driver.bestLapMs <= *fastest ? "fastest" : "pb"};
   }
-  WriteCell(out, driver.bestLapNumber ? std::to_string(*driver.bestLapNumber) : std::string(),
-            "num");
-  WriteCell(out, driver.gapMs ? FormatGap(*driver.gapMs) : std::string(), "num");
-  WriteCell(out, driver.intervalMs ? FormatGap(*driver.intervalMs) : std::string(), "num");
-  WriteCell(out, std::to_string(driver.laps), "num");
-  out.Markup("</tr>\n");
+  return {{std::to_string(driver.position), ""},
+          {driver.name, ""},
+          {OrEmpty(driver.team), ""},
+          {OrEmpty(driver.vehicle), ""},
+          bestLap,
+          {driver.bestLapNumber ? std::to_string(*driver.bestLapNumber) : std::string(), ""},
+          {driver.gapMs ? FormatGap(*driver.gapMs) : std::string(), ""},
+          {driver.intervalMs ? FormatGap(*driver.intervalMs) : std::string(), ""},
+          {std::to_string(driver.laps), ""}};
 }
 
 }  // namespace
@@ -34,18 +34,20 @@ void WriteTimedRow(HtmlWriter& out, const DriverResult& driver) {
 void WriteTimedClassification(HtmlWriter& out, const Session& session) {
   OpenSection(out, "classification", "Classification");
   const std::string caption = KindName(session.kind) + " classification, by best lap";
-  OpenTable(out, caption + ", scrolls sideways", caption);
-  WriteHeadings(out, {{"Pos", true},
-                      {"Driver"},
-                      {"Team"},
-                      {"Car"},
-                      {"Best lap", true},
-                      {"on lap", true},
-                      {"Gap", true},
-                      {"Interval", true},
-                      {"Laps", true}});
-  for (const DriverResult& driver : session.results) WriteTimedRow(out, driver);
-  CloseTable(out);
+  const std::optional<int64_t> fastest = FastestLapMs(session);
+  std::vector<TableRow> rows;
+  for (const DriverResult& driver : session.results) rows.push_back(TimedRow(driver, fastest));
+  WriteResultsTable(out, caption + ", scrolls sideways", caption,
+                    {{"Pos", true},
+                     {DRIVER_HEADING},
+                     {"Team"},
+                     {"Car"},
+                     {"Best lap", true, true},
+                     {"on lap", true},
+                     {"Gap", true},
+                     {"Interval", true},
+                     {"Laps", true}},
+                    rows);
   CloseSection(out);
 }
 

@@ -45,7 +45,7 @@ function readPage() {
     ).length,
     headerCells: t.tHead.querySelectorAll('th').length,
   }));
-  const charts = [...document.querySelectorAll('svg.chart')].map((svg) => {
+  const charts = [...document.querySelectorAll('svg.chart:not(.pin)')].map((svg) => {
     const view = svg.viewBox.baseVal;
     return {
       id: svg.querySelector('title').id,
@@ -177,7 +177,7 @@ describe('results site in Chromium', () => {
   it('draws the race pages with a lap chart and a gap chart where the log has laps', async () => {
     const chartsOf = async (page) => {
       await tab.goto(fileUrl(path.join(site, page)));
-      return tab.evaluate(() => [...document.querySelectorAll('svg.chart > title')].map((t) => t.id));
+      return tab.evaluate(() => [...document.querySelectorAll('svg.chart:not(.pin) > title')].map((t) => t.id));
     };
     assert.deepEqual(await chartsOf('2006-11-04_monza_race1.html'), ['lap-chart-title', 'gap-chart-title']);
     assert.deepEqual(await chartsOf(LARGEST_PAGE), ['lap-chart-title', 'gap-chart-title']);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -280,27 +281,42 @@ TEST_F(PitboardCliTest, ExampleLogsConvertAsTheUsageSays) {
 }
 
 TEST_F(PitboardCliTest, UsageHelpAndVersion) {
+  // A usage error is one line, and where the usage is; --help prints it whole.
   struct Case {
     std::vector<std::string> arguments;
     int status;
     std::string outStart;
-    std::string errStart;
+    std::string err;
   };
+  const std::string tryHelp = "Try 'pitboard --help'.\n";
   const Case cases[] = {
-      {{}, 2, "", "pitboard: no LOG given\n\nUsage: pitboard [OPTIONS] LOG...\n"},
+      {{}, 2, "", "pitboard: no LOG given\n" + tryHelp},
       {{"a.txt", "b.txt", "-o", "page.html"},
        2,
        "",
-       "pitboard: option --output takes one LOG only\n\nUsage:"},
-      {{"--frobnicate", "a.txt"}, 2, "", "pitboard: unknown option --frobnicate\n\nUsage:"},
+       "pitboard: option --output takes one LOG only\n" + tryHelp},
+      {{"--frobnicate", "a.txt"}, 2, "", "pitboard: unknown option --frobnicate\n" + tryHelp},
       {{"--codepage", "NO-SUCH-CODE-PAGE", "a.txt"},
        2,
        "",
-       "pitboard: unknown code page NO-SUCH-CODE-PAGE\n\nUsage:"},
+       "pitboard: unknown code page NO-SUCH-CODE-PAGE; try WINDOWS-1251, CP1250 or CP932\n" +
+           tryHelp},
       {{"--codepage=UTF-16", "a.txt"},
        2,
        "",
-       "pitboard: code page UTF-16 doesn't read ASCII bytes as ASCII\n\nUsage:"},
+       "pitboard: code page UTF-16 doesn't read ASCII bytes as ASCII; try WINDOWS-1251, CP1250 "
+       "or CP932\n" +
+           tryHelp},
+      {{"json", "--codepage=x", "a.txt"},
+       2,
+       "",
+       "pitboard: unknown code page x; try WINDOWS-1251, CP1250 or CP932\n"
+       "Try 'pitboard json --help'.\n"},
+      {{"post", "--format", "html", "a.txt"},
+       2,
+       "",
+       "pitboard: option --format takes markdown, bbcode or text, not html\n"
+       "Try 'pitboard post --help'.\n"},
       {{"--help"}, 0, "Usage: pitboard [OPTIONS] LOG...\n", ""},
       {{"--version"}, 0, "pitboard " PITBOARD_VERSION "\n", ""},
   };
@@ -309,15 +325,41 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
     const std::string arguments = testing::PrintToString(c.arguments);
     EXPECT_EQ(run.status, c.status) << arguments;
     EXPECT_THAT(run.out, StartsWith(c.outStart)) << arguments;
-    EXPECT_THAT(run.err, StartsWith(c.errStart)) << arguments;
+    EXPECT_EQ(run.err, c.err) << arguments;
     if (c.outStart.empty()) {
       EXPECT_EQ(run.out, "") << arguments;
     }
-    if (c.errStart.empty()) {
-      EXPECT_EQ(run.err, "") << arguments;
-    }
   }
+  // The whole usage, to its last line.
+  const std::string help = Pitboard({"--help"}).out;
+  EXPECT_GT(std::count(help.begin(), help.end(), '\n'), 30) << help;
+  EXPECT_THAT(help, testing::EndsWith("./site or ./post.\n"));
   EXPECT_EQ(m_folder.Contents(), Names{});
+}
+
+TEST_F(PitboardCliTest, HelpAndManPageSayWhichGamesAreRead) {
+  const std::string help = Pitboard({"--help"}).out;
+  std::ifstream file(std::filesystem::path(PITBOARD_SOURCE_DIR) / "docs" / "pitboard.1");
+  const std::string man(std::istreambuf_iterator<char>(file), {});
+  for (const char* game : {"GT Legends", "GTR 2", "GTR Evolution", "RACE 07", "RaceRoom"}) {
+    EXPECT_THAT(help, HasSubstr(game));
+    EXPECT_THAT(man, HasSubstr(game));
+  }
+  EXPECT_THAT(help, Not(HasSubstr("Converts GTR and GT Legends race result logs")));
+}
+
+TEST_F(PitboardCliTest, ShiftJisNamesReadLikeJapaneseWindowsWroteThem) {
+  // "\x8D\xB2\x93\xA1" is "佐藤" in CP932; "\x5C" stays a backslash there.
+  const std::string log =
+      Write("race.txt", "[Slot0]\nDriver=\x8D\xB2\x93\xA1\x5C\nRaceTime=DQ\n");
+  for (const char* name : {"SHIFT_JIS", "Shift_JIS", "sjis"}) {
+    const Finished run = Pitboard({"json", "--codepage", name, log});
+    ASSERT_EQ(run.status, 0) << name << run.err;
+    const nlohmann::json document = nlohmann::json::parse(run.out);
+    EXPECT_EQ(document["events"][0]["sessions"][0]["results"][0]["name"],
+              "\xE4\xBD\x90\xE8\x97\xA4\\")
+        << name;
+  }
 }
 
 // pitboard json: the logs' events as one JSON document.
@@ -392,8 +434,9 @@ TEST_F(PitboardCliTest, ALogNamedJsonIsConvertedWhenGivenAsAPath) {
 
   const Finished run = Pitboard({"json"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_THAT(run.err, StartsWith("pitboard: no LOG given (to convert a log named json into a "
-                                  "page: pitboard ./json)\n\nUsage: pitboard json"));
+  EXPECT_EQ(run.err,
+            "pitboard: no LOG given (to convert a log named json into a page: pitboard ./json)\n"
+            "Try 'pitboard json --help'.\n");
   EXPECT_THAT(Pitboard({"json", "--help"}).out,
               StartsWith("Usage: pitboard json [OPTIONS] LOG..."));
   EXPECT_THAT(Pitboard({"json", "-q", "q.txt", "a.txt"}).err,
@@ -422,13 +465,53 @@ TEST_F(PitboardCliTest, PostGoesOnAfterALogThatCantBeRead) {
                          ": Not a result log: it has no driver section "
                          "([SlotNNN]).\npitboard: " +
                          Path("gone.txt") + ": Can't open this file.\n");
-  EXPECT_THAT(run.out, StartsWith("examples \xC2\xB7 Race\n"));
+  EXPECT_THAT(run.out, StartsWith("Spa_1966 \xC2\xB7 Race\n"));
   EXPECT_THAT(run.out, HasSubstr("\nPodium\n1. "));
 
   const Finished good = Pitboard({"post", examples + "gtl_race.txt"});
   EXPECT_EQ(good.status, 0);
-  EXPECT_THAT(good.out, StartsWith("**examples \xC2\xB7 Race**\n"));
+  EXPECT_THAT(good.out, StartsWith("**Spa\\_1966 \xC2\xB7 Race**\n"));
   EXPECT_EQ(Pitboard({"post", "--format", "html", examples + "gtl_race.txt"}).status, 2);
+}
+
+// Bo's laps have no "Lap=" lines, only his BestLap=, faster than any lap of
+// Ann's: the classification used to mark Bo's and the lap times Ann's.
+TEST_F(PitboardCliTest, TheFastestLapIsOneAndTheSameInEveryOutput) {
+  const std::string log = Write(
+      "Monza_Race1.txt",
+      "[Header]\nGame=GTR\nTimeString=2007/01/23 20:00:00\n[Race]\n"
+      "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza.TRK\n"
+      "[Slot000]\nDriver=Ann\nLaps=2\nLap=(0, -1.000, 1:50.000)\nLap=(1, 110.000, 1:48.500)\n"
+      "BestLap=1:48.500\nRaceTime=0:03:38.500\n"
+      "[Slot001]\nDriver=Bo\nLaps=2\nBestLap=1:48.000\nRaceTime=0:03:39.000\n");
+
+  ASSERT_EQ(Pitboard({"site", "-o", Path("site"), log}).status, 0);
+  const std::string page = m_folder.Read("site/2007-01-23_monza_race1.html");
+  const std::regex purple("class=\"num fastest\">([^<]*)</td>");
+  std::set<std::string> purpleTimes;
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), purple);
+       m != std::sregex_iterator(); ++m) {
+    purpleTimes.insert((*m)[1]);
+  }
+  EXPECT_EQ(purpleTimes, std::set<std::string>{"1:48.000"});
+
+  const Finished post = Pitboard({"post", "--format", "text", log});
+  EXPECT_THAT(post.out, HasSubstr("\nFastest lap: Bo, 1:48.000\n"));
+
+  const nlohmann::json document = nlohmann::json::parse(Pitboard({"json", log}).out);
+  EXPECT_EQ(document["events"][0]["sessions"][0]["fastestLap"],
+            nlohmann::json::parse(R"({"position":2,"name":"Bo","ms":108000,"lap":null})"));
+}
+
+TEST_F(PitboardCliTest, PostIsTitledByTrackAndSessionAsTheSitesPage) {
+  const std::string weekend =
+      std::string(PITBOARD_SOURCE_DIR) + "/examples/race07_weekend/Anderstorp_Cup_2024_03_02_";
+  const Finished run = Pitboard({"post", "--format", "text", weekend + "20_00_15_Race1.txt",
+                                 weekend + "20_30_20_Race2.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, StartsWith("Anderstorp \xC2\xB7 Race 1\n2024-03-02 \xC2\xB7 RACE 07\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n\nAnderstorp \xC2\xB7 Race 2\n2024-03-02 \xC2\xB7 RACE 07\n"));
+  EXPECT_THAT(run.out, testing::Not(HasSubstr("race07_weekend")));
 }
 
 TEST_F(PitboardCliTest, PostOfALeagueRoundEndsWithTheStandingsAfterIt) {

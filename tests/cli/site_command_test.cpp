@@ -149,7 +149,7 @@ TEST_F(SiteCommandTest, UsageErrorsAndHelp) {
   for (const Case& c : cases) {
     const Finished run = Site(c.arguments);
     EXPECT_EQ(run.status, 2) << c.error;
-    EXPECT_THAT(run.err, testing::StartsWith("pitboard: " + c.error + "\n\nUsage: pitboard site"));
+    EXPECT_EQ(run.err, "pitboard: " + c.error + "\nTry 'pitboard site --help'.\n");
   }
   const Finished help = Site({"--help"});
   EXPECT_EQ(help.status, 0);

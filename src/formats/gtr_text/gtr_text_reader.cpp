@@ -32,6 +32,9 @@ enum SessionKey : KeySet {
   KEY_RACE_MODE = KeySet{1} << (FIRST_FREE_KEY_BIT + 8),
 };
 
+// What RACE 07 writes as the team of a car that has none.
+constexpr std::string_view NO_TEAM = "TEMPLATE_TEAM";
+
 constexpr KeyText SESSION_KEYS_ENDING_IN_EQUALS[] = {
     {KEY_GAME, "Game="},
     {KEY_VERSION, "Version="},
@@ -160,7 +163,12 @@ class SessionLogReader {
     } else if (keys & KEY_VEHICLE_NUMBER) {
       driver.vehicleNumber = Text(value);
     } else if (keys & KEY_TEAM) {
-      driver.team = Text(value);
+      const std::string_view team = TrimBlanks(value);
+      if (team.empty() || team == NO_TEAM) {
+        driver.team.reset();
+      } else {
+        driver.team = Text(team);
+      }
     } else if (keys & KEY_QUAL_TIME) {
       driver.qualTimeMs = ReadTimeMs(value);
     } else if (keys & KEY_LAPS) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace pitboard {
@@ -67,6 +68,26 @@ TEST(SessionReaderTest, ReadsEveryValueOfADriverAndTheHeader) {
   EXPECT_EQ(d.lapTimes[1].loggedElapsedMs, 88546);
 }
 
+
+TEST(SessionReaderTest, TeamTheGameWritesForACarWithoutOneIsNoTeam) {
+  struct Case {
+    std::string line;
+    std::optional<std::string> team;
+  };
+  const Case cases[] = {
+      {"Team=TEMPLATE_TEAM\r\n", std::nullopt},  // RACE 07
+      {"Team= TEMPLATE_TEAM \r\n", std::nullopt},
+      {"Team=\r\n", std::nullopt},
+      {"", std::nullopt},
+      {"Team=TEMPLATE_TEAMS\r\n", "TEMPLATE_TEAMS"},
+      {"Team=Chevrolet\r\n", "Chevrolet"},
+  };
+  for (const Case& c : cases) {
+    const ResultsFile log = Read(HEADER + "[Slot000]\r\nDriver=A\r\n" + c.line + "Laps=0\r\n");
+    ASSERT_EQ(log.sessions.size(), 1u) << c.line;
+    EXPECT_EQ(log.sessions[0].results[0].team, c.team) << c.line;
+  }
+}
 TEST(SessionReaderTest, LobbyUsernameIsThePlayerAndLapLinesMayLackSpaces) {
   const ResultsFile log = Read(HEADER +
                               "[Slot000]\nDriver=jvr\nLobby Username=jvr_gtr\nLaps=4\n"

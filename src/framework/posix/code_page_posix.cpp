@@ -2,8 +2,10 @@
 #include <iconv.h>
 
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "framework/code_page.h"
 
@@ -82,11 +84,23 @@ ByteReading ReadByte(iconv_t conversion, unsigned char byte, char32_t& character
   return ByteReading::Character;
 }
 
-std::string NarrowName(const std::wstring& name) {
+// Names a Japanese user types for the code page of Japanese Windows. iconv's
+// SHIFT_JIS reads 0x5C as the yen sign and 0x7E as an overline; the games wrote
+// CP932, which keeps ASCII.
+constexpr std::string_view SHIFT_JIS_NAMES[] = {"shift_jis", "shift-jis", "sjis"};
+constexpr char SHIFT_JIS_AS_WINDOWS_WRITES_IT[] = "CP932";
+
+// The name iconv knows the code page `name` by; empty when it isn't ASCII.
+std::string IconvName(const std::wstring& name) {
   std::string narrow;
   for (const wchar_t c : name) {
     if (c <= 0 || c >= wchar_t(ASCII_END)) return std::string();
     narrow.push_back(static_cast<char>(c));
+  }
+  std::string lowered = narrow;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string_view alias : SHIFT_JIS_NAMES) {
+    if (lowered == alias) return SHIFT_JIS_AS_WINDOWS_WRITES_IT;
   }
   return narrow;
 }
@@ -94,10 +108,12 @@ std::string NarrowName(const std::wstring& name) {
 }  // namespace
 
 OpenedCodePage OpenCodePage(const std::wstring& name) {
-  const std::string narrow = NarrowName(name);
+  const std::string narrow = IconvName(name);
   const iconv_t conversion =
       narrow.empty() ? NO_CONVERSION : iconv_open(UNICODE_NAME, narrow.c_str());
-  if (conversion == NO_CONVERSION) return {nullptr, L"unknown code page " + name};
+  if (conversion == NO_CONVERSION) {
+    return {nullptr, L"unknown code page " + name + TRY_GOOD_CODE_PAGES};
+  }
 
   // Each byte read alone makes the table of a code page of one byte a character.
   SingleByteCodePage::Table table;
@@ -112,7 +128,8 @@ OpenedCodePage OpenCodePage(const std::wstring& name) {
   }
   if (!keepsAscii) {
     iconv_close(conversion);
-    return {nullptr, L"code page " + name + L" doesn't read ASCII bytes as ASCII"};
+    return {nullptr,
+            L"code page " + name + L" doesn't read ASCII bytes as ASCII" + TRY_GOOD_CODE_PAGES};
   }
   if (multibyte) return {std::make_unique<IconvCodePage>(conversion), std::wstring()};
   iconv_close(conversion);

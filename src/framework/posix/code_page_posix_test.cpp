@@ -23,6 +23,11 @@ TEST(CodePageTest, ReadsTextsByTheNamedCodePage) {
       {L"CP932", "\xB1\x5C", U"\uFF71\\"},       // one-byte katakana, then "\"
       {L"CP932", "a\x83", U"a\uFFFD"},           // a lead byte cut off at the end
       {L"CP932", "\x83\x20\x83\x5C", U"\uFFFD \u30BD"},  // a lead byte before a space
+      // The names a Japanese user types read as CP932: "\" and "~" stay ASCII.
+      {L"SHIFT_JIS", "\x83\x5C\\~", U"\u30BD\\~"},
+      {L"Shift_JIS", "\x83\x5C\\~", U"\u30BD\\~"},
+      {L"sjis", "\x83\x5C\\~", U"\u30BD\\~"},
+      {L"SJIS", "\xB1", U"\uFF71"},
   };
   for (const Case& c : cases) {
     const OpenedCodePage opened = OpenCodePage(c.name);
@@ -33,11 +38,13 @@ TEST(CodePageTest, ReadsTextsByTheNamedCodePage) {
   }
 }
 
-TEST(CodePageTest, UnknownOrNotAsciiCodePageIsRefused) {
+TEST(CodePageTest, UnknownOrNotAsciiCodePageIsRefusedNamingGoodOnes) {
   for (const std::wstring name : {L"", L"NO-SUCH-CODE-PAGE", L"CP1251\u00E9", L"UTF-16", L"EBCDIC-US"}) {
     const OpenedCodePage opened = OpenCodePage(name);
     EXPECT_EQ(opened.codePage, nullptr) << std::string(name.begin(), name.end());
-    EXPECT_FALSE(opened.problem.empty());
+    // The message names code pages that can be used.
+    EXPECT_NE(opened.problem.find(L"try WINDOWS-1251"), std::wstring::npos)
+        << std::string(name.begin(), name.end());
   }
 }
 

@@ -11,13 +11,15 @@ constexpr std::size_t BYTE_VALUES = 256;
 constexpr char32_t ASCII_END = 0x80;
 constexpr std::size_t MAX_UTF16_UNITS = 2;
 
-// Names of code pages that aren't a number with a prefix.
+// Names of code pages that aren't a number with a prefix, in small letters.
 struct CodePageName {
   const wchar_t* name;
   UINT number;
 };
 constexpr CodePageName CODE_PAGE_NAMES[] = {
     {L"shift_jis", 932},
+    {L"shift-jis", 932},
+    {L"sjis", 932},
     {L"gb2312", 936},
     {L"ks_c_5601-1987", 949},
     {L"big5", 950},
@@ -126,13 +128,14 @@ class WholeTextCodePage final : public CodePage {
 OpenedCodePage OpenCodePageNumber(UINT number, const std::wstring& name) {
   CPINFO info;
   if (number == 0 || !IsValidCodePage(number) || !GetCPInfo(number, &info)) {
-    return {nullptr, L"unknown code page " + name};
+    return {nullptr, L"unknown code page " + name + TRY_GOOD_CODE_PAGES};
   }
   for (char32_t byte = 0; byte < ASCII_END; ++byte) {
     std::u32string character;
     const char bytes[] = {static_cast<char>(byte)};
     if (!ReadCharacter(number, bytes, 1, character) || character != std::u32string(1, byte)) {
-      return {nullptr, L"code page " + name + L" doesn't read ASCII bytes as ASCII"};
+      return {nullptr, L"code page " + name + L" doesn't read ASCII bytes as ASCII" +
+                           TRY_GOOD_CODE_PAGES};
     }
   }
   if (info.MaxCharSize == 2) return {std::make_unique<DoubleByteCodePage>(number), std::wstring()};

@@ -67,6 +67,11 @@ struct ChartGeometry {
   std::vector<ChartText> nameLabels;
   // Thin lines from a line's end to its label, where the label had to move.
   std::vector<ChartRule> leaders;
+  // The names and scales at the left and the right edge, kept in view while a
+  // chart wider than its box scrolls: every text lies wholly inside or outside
+  // them, and no line of the plot inside. Empty (right <= left) where none is.
+  ChartBox pinnedLeft;
+  ChartBox pinnedRight;
 };
 
 // Font sizes of the chart's texts, in user units (the SVG's CSS says the same).

@@ -75,6 +75,34 @@ void CheckTexts(const ChartGeometry& chart, const std::string& where) {
   }
 }
 
+bool Empty(const ChartBox& box) { return box.right <= box.left; }
+
+bool Contains(const ChartBox& outer, const ChartBox& inner) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
+// The edges kept in view while the chart scrolls cut no text and hide no line;
+// returns how many names each holds whole.
+std::pair<std::size_t, std::size_t> CheckPins(const ChartGeometry& chart, const std::string& where) {
+  std::size_t names[2] = {0, 0};
+  const ChartBox* pins[2] = {&chart.pinnedLeft, &chart.pinnedRight};
+  for (int side = 0; side < 2; ++side) {
+    const ChartBox& pin = *pins[side];
+    if (Empty(pin)) continue;
+    EXPECT_TRUE(Inside(pin, chart)) << where;
+    EXPECT_FALSE(Overlap(pin, chart.plot)) << where;
+    for (const auto* group : {&chart.axisLabels, &chart.axisTitles, &chart.nameLabels}) {
+      for (const ChartText& text : *group) {
+        const ChartBox box = BoxOf(text);
+        EXPECT_TRUE(Contains(pin, box) || !Overlap(pin, box)) << where << ": " << text.text;
+        if (group == &chart.nameLabels && Contains(pin, box)) ++names[side];
+      }
+    }
+  }
+  return {names[0], names[1]};
+}
+
 void CheckLines(const ChartGeometry& chart, const ChartRace& race, const std::string& where) {
   ASSERT_EQ(chart.series.size(), race.drivers.size()) << where;
   for (std::size_t k = 0; k < chart.series.size(); ++k) {
@@ -103,6 +131,9 @@ TEST(LapChartTest, EveryDriverOnceAndNoTextTouchesAnother) {
     CheckTexts(chart, where);
     // Each name at both ends; the lap axis from the grid to the last lap.
     EXPECT_EQ(chart.nameLabels.size(), 2 * race.drivers.size()) << where;
+    // The names at the grid stay in view; those at the finish scroll.
+    EXPECT_EQ(CheckPins(chart, where), std::make_pair(race.drivers.size(), std::size_t{0}))
+        << where;
     EXPECT_EQ(chart.axisTitles.size(), 1u) << where;
     const auto lapLabels = std::count_if(
         chart.axisLabels.begin(), chart.axisLabels.end(),
@@ -143,6 +174,10 @@ TEST(GapChartTest, EveryDriverOnceAndNoTextTouchesAnother) {
     const auto drawn = std::count_if(chart.series.begin(), chart.series.end(),
                                      [](const ChartSeries& s) { return !s.segments.empty(); });
     EXPECT_EQ(chart.nameLabels.size(), static_cast<std::size_t>(drawn)) << where;
+    // The names at the lines' ends stay in view, and so does the scale.
+    EXPECT_EQ(CheckPins(chart, where), std::make_pair(std::size_t{0}, chart.nameLabels.size()))
+        << where;
+    EXPECT_FALSE(Empty(chart.pinnedLeft)) << where;
   }
 }
 

@@ -27,6 +27,12 @@ double WidestName(const ChartRace& race);
 // A driver's series, without points: his name, colour and dash by his place.
 ChartSeries SeriesFor(const ChartDriver& driver, int place);
 
+// The edge of `chart` from its left side that holds the texts left of its
+// plot (names, scale), and the one to its right side that holds the texts right
+// of the plot; empty when there are none.
+ChartBox LeftOfPlot(const ChartGeometry& chart);
+ChartBox RightOfPlot(const ChartGeometry& chart);
+
 // The lap axis under the plot: its labels, and a vertical grid line at each.
 void AddLapAxis(ChartGeometry& chart, int firstLap, int lastLap, double unitsPerLap);
 

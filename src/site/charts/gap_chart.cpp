@@ -141,6 +141,8 @@ ChartGeometry ComputeGapChart(const ChartRace& race) {
     chart.series.push_back(LineOf(race.drivers[place], static_cast<int>(place), grid));
   }
   AddEndNames(chart, grid);
+  chart.pinnedLeft = LeftOfPlot(chart);
+  chart.pinnedRight = RightOfPlot(chart);
   return chart;
 }
 

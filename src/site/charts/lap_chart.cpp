@@ -117,6 +117,9 @@ ChartGeometry ComputeLapChart(const ChartRace& race) {
   const double numberSpan = LABEL_GAP + NUMBER_WIDTH + LABEL_GAP;
   AddNameColumn(chart, race, startRows, grid, chart.plot.left - numberSpan, TextAnchor::End);
   AddNameColumn(chart, race, endRows, grid, chart.plot.right + numberSpan, TextAnchor::Start);
+  // On a narrow screen the names at the start stay; those at the end come into
+  // view as the laps do.
+  chart.pinnedLeft = LeftOfPlot(chart);
   return chart;
 }
 

@@ -75,6 +75,41 @@ void WriteMark(HtmlWriter& out, const ChartSeries& series) {
   out.Markup("l7 7m0-7l-7 7\"/>\n");
 }
 
+bool Inside(const ChartBox& inner, const ChartBox& outer) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
+std::vector<ChartText> TextsInside(const std::vector<ChartText>& texts, const ChartBox& box) {
+  std::vector<ChartText> inside;
+  for (const ChartText& text : texts) {
+    if (Inside(BoxOf(text), box)) inside.push_back(text);
+  }
+  return inside;
+}
+
+// The part of the chart in `box` again, to stand over the chart at its edge.
+void WritePin(HtmlWriter& out, const ChartGeometry& chart, const ChartBox& box,
+              std::string_view side) {
+  if (box.right <= box.left) return;
+  out.Element("<svg class=\"chart pin ", side, "\" aria-hidden=\"true\" viewBox=\"");
+  out.Tenths(box.left);
+  out.Markup(" ");
+  out.Tenths(box.top);
+  out.Markup(" ");
+  out.Tenths(box.right - box.left);
+  out.Markup(" ");
+  out.Tenths(box.bottom - box.top);
+  out.Markup("\" width=\"");
+  out.Tenths(box.right - box.left);
+  out.Markup("\" height=\"");
+  out.Tenths(box.bottom - box.top);
+  out.Markup("\">\n");
+  WriteTexts(out, TextsInside(chart.axisLabels, box), "axis");
+  WriteTexts(out, TextsInside(chart.nameLabels, box), "names");
+  out.Markup("</svg>\n");
+}
+
 }  // namespace
 
 void WriteChartSvg(HtmlWriter& out, const ChartGeometry& chart, std::string_view id) {
@@ -102,6 +137,11 @@ void WriteChartSvg(HtmlWriter& out, const ChartGeometry& chart, std::string_view
   WriteRules(out, chart.leaders, "leader");
   WriteTexts(out, chart.nameLabels, "names");
   out.Markup("</svg>\n");
+}
+
+void WriteChartPins(HtmlWriter& out, const ChartGeometry& chart) {
+  WritePin(out, chart, chart.pinnedLeft, "pin-left");
+  WritePin(out, chart, chart.pinnedRight, "pin-right");
 }
 
 }  // namespace pitboard

@@ -14,4 +14,9 @@ namespace pitboard {
 // and names. The page's CSS gives the colours, so the chart follows the scheme.
 void WriteChartSvg(HtmlWriter& out, const ChartGeometry& chart, std::string_view id);
 
+// Writes the chart's pinned edges (names, scales) again, each as an SVG element
+// hidden from assistive technology (the chart itself names everything), to
+// stand over the chart's edge while it scrolls.
+void WriteChartPins(HtmlWriter& out, const ChartGeometry& chart);
+
 }  // namespace pitboard
