@@ -46,8 +46,8 @@ int WaitTimeout(std::optional<int64_t> untilCheckMs) {
 
 class Watch {
  public:
-  Watch(const std::wstring& folder, const std::wstring& output, WatchedSite& site,
-        TextOutput& out, TextOutput& err)
+  Watch(const std::wstring& folder, const std::wstring& output, WatchedSite& site, TextOutput& out,
+        TextOutput& err)
       : m_folder(folder), m_output(output), m_site(site), m_out(out), m_err(err) {}
 
   // Builds the site of the folder's logs as they stand.

@@ -44,7 +44,8 @@ TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {
 
 TEST(ResultsFileTest, AFileIsReadByItsContentAndNamedByItsPath) {
   TestFolder folder;
-  const ResultsFile read = ReadResultsFile(folder.Write("Monza_Qualify.dat", TEXT_LOG), Windows1252());
+  const ResultsFile read =
+      ReadResultsFile(folder.Write("Monza_Qualify.dat", TEXT_LOG), Windows1252());
   ASSERT_EQ(read.status, ResultsStatus::Read);
   EXPECT_EQ(read.sessions.at(0).file, folder.Path("Monza_Qualify.dat").string());
   EXPECT_EQ(read.sessions.at(0).kind, SessionKind::Qualifying);
