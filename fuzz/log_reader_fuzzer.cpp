@@ -6,8 +6,8 @@
 #include "framework/files.h"
 #include "fuzz/fuzz_support.h"
 #include "model/line_reader.h"
-#include "text/code_page.h"
 #include "model/result_log_reader.h"
+#include "text/code_page.h"
 
 namespace pitboard::fuzz {
 namespace {

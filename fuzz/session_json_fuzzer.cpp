@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_support.h"
-#include "text/code_page.h"
-#include "session/events.h"
 #include "formats/results_file.h"
+#include "fuzz/fuzz_support.h"
 #include "json/events_json.h"
+#include "session/events.h"
+#include "text/code_page.h"
 
 namespace pitboard::fuzz {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/conversion_host.h"
-#include "text/code_page.h"
 #include "model/result_model.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

@@ -31,8 +31,8 @@ LeagueBuildReport BuildLeagueSiteBeside(const std::wstring& leagueFile, const Co
   const SiteOutcome outcome =
       BuildLeagueSite(leagueFile, folder + separator, std::nullopt, fallback);
   if (!outcome.mistake.empty()) {
-    return {false,
-            L"The league file has a mistake; nothing was written.\n\n" + Utf8ToWide(outcome.mistake)};
+    return {false, L"The league file has a mistake; nothing was written.\n\n" +
+                       Utf8ToWide(outcome.mistake)};
   }
   if (outcome.noFolder) return {false, L"Can't make the folder of the site:\n" + folder};
   if (!outcome.failedPages.empty()) {

@@ -8,9 +8,9 @@
 #include "cli/report.h"
 #include "cli/stream_sink.h"
 #include "framework/wide_text.h"
+#include "json/events_json.h"
 #include "report/page_file.h"
 #include "session/events.h"
-#include "json/events_json.h"
 
 namespace pitboard {
 namespace {

@@ -15,9 +15,8 @@ int RunSiteCommand(const CommandLine& line, const CodePage& fallback, TextOutput
   const std::wstring& folder = *line.output;
   std::optional<std::string> title;
   if (line.title) title = WideToUtf8(*line.title);
-  const SiteOutcome outcome = line.league
-                                  ? BuildLeagueSite(*line.league, folder, title, fallback)
-                                  : BuildFolderSite(line.logs, folder, title, fallback);
+  const SiteOutcome outcome = line.league ? BuildLeagueSite(*line.league, folder, title, fallback)
+                                          : BuildFolderSite(line.logs, folder, title, fallback);
   return ReportSite(outcome, folder, out, err);
 }
 

@@ -10,6 +10,7 @@
 
 #include "cli/report.h"
 #include "cli/settling_logs.h"
+#include "formats/results_file.h"
 #include "framework/files.h"
 #include "framework/folder_watch.h"
 #include "framework/folders.h"
@@ -46,14 +47,14 @@ int WaitTimeout(std::optional<int64_t> untilCheckMs) {
 
 class Watch {
  public:
-  Watch(const std::wstring& folder, const std::wstring& output, WatchedSite& site,
-        TextOutput& out, TextOutput& err)
+  Watch(const std::wstring& folder, const std::wstring& output, WatchedSite& site, TextOutput& out,
+        TextOutput& err)
       : m_folder(folder), m_output(output), m_site(site), m_out(out), m_err(err) {}
 
   // Builds the site of the folder's logs as they stand.
   void BuildFirst() {
     std::vector<ChangedLog> changes;
-    for (const std::wstring& listed : LogsInFolder(m_folder)) {
+    for (const std::wstring& listed : ResultsFilesInFolder(m_folder)) {
       const std::wstring path = JoinPath(m_folder, NameOf(listed));
       std::optional<std::string> bytes = ReadWholeFile(path);
       if (!bytes) {
@@ -85,10 +86,10 @@ class Watch {
  private:
   void Notice(const FolderChanges& changes, int64_t nowMs) {
     for (const std::wstring& name : changes.names) {
-      if (HasLogExtension(name)) m_settling.Notice(JoinPath(m_folder, name), nowMs);
+      if (IsResultsFileName(name)) m_settling.Notice(JoinPath(m_folder, name), nowMs);
     }
     if (!changes.overflowed) return;
-    for (const std::wstring& listed : LogsInFolder(m_folder)) {
+    for (const std::wstring& listed : ResultsFilesInFolder(m_folder)) {
       m_settling.Notice(JoinPath(m_folder, NameOf(listed)), nowMs);
     }
     for (const std::wstring& path : m_known) m_settling.Notice(path, nowMs);

@@ -5,6 +5,7 @@
 
 #include "formats/readers.h"
 #include "framework/files.h"
+#include "framework/folders.h"
 #include "framework/wide_text.h"
 
 namespace pitboard {
@@ -56,6 +57,22 @@ ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
   results.status = ResultsStatus::NotResults;
   results.problem = NotResultsProblem();
   return results;
+}
+
+bool IsResultsFileName(const std::wstring& name) {
+  const std::string file = WideToUtf8(name);
+  for (const ResultsReader& reader : ResultsReaders()) {
+    if (HasExtension(file, reader.extension)) return true;
+  }
+  return false;
+}
+
+std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder) {
+  std::vector<std::wstring> files;
+  for (std::wstring& path : FilesInFolder(folder)) {
+    if (IsResultsFileName(path)) files.push_back(std::move(path));
+  }
+  return files;
 }
 
 ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback) {

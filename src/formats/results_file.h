@@ -40,4 +40,12 @@ ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback);
 ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
                              const CodePage& fallback);
 
+// True when the file name `name` ends as the files of a format read do (".txt",
+// in any case): how a folder's results files are told from its other files.
+bool IsResultsFileName(const std::wstring& name);
+
+// The results files in the folder `folder`, by name; not those of the folders
+// within it. Empty when it can't be listed.
+std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder);
+
 }  // namespace pitboard

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/test_folder.h"
 
@@ -44,7 +46,8 @@ TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {
 
 TEST(ResultsFileTest, AFileIsReadByItsContentAndNamedByItsPath) {
   TestFolder folder;
-  const ResultsFile read = ReadResultsFile(folder.Write("Monza_Qualify.dat", TEXT_LOG), Windows1252());
+  const ResultsFile read =
+      ReadResultsFile(folder.Write("Monza_Qualify.dat", TEXT_LOG), Windows1252());
   ASSERT_EQ(read.status, ResultsStatus::Read);
   EXPECT_EQ(read.sessions.at(0).file, folder.Path("Monza_Qualify.dat").string());
   EXPECT_EQ(read.sessions.at(0).kind, SessionKind::Qualifying);
@@ -52,6 +55,23 @@ TEST(ResultsFileTest, AFileIsReadByItsContentAndNamedByItsPath) {
   const ResultsFile missing = ReadResultsFile(folder.WidePath("missing.txt"), Windows1252());
   EXPECT_EQ(missing.status, ResultsStatus::NotOpened);
   EXPECT_EQ(missing.problem, "Can't open this file.");
+}
+
+TEST(ResultsFileTest, AFolderGivesTheFilesOfTheFormatsRead) {
+  TestFolder folder;
+  folder.Write("b_Race1.TXT", TEXT_LOG);
+  folder.Write("a_Qualify.txt", "not a log, but named as one");
+  folder.Write("notes.md", TEXT_LOG);
+  folder.Write("txt", TEXT_LOG);
+  std::filesystem::create_directory(folder.Path("round2.txt"));
+  folder.Write("round2.txt/c_Race1.txt", TEXT_LOG);
+
+  std::vector<std::string> names;
+  for (const std::wstring& path : ResultsFilesInFolder(folder.WidePath(""))) {
+    names.push_back(std::filesystem::path(path).filename().string());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a_Qualify.txt", "b_Race1.TXT"}));
+  EXPECT_TRUE(ResultsFilesInFolder(folder.WidePath("missing")).empty());
 }
 
 }  // namespace

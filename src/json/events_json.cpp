@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "json/json_values.h"
 #include "report/page_in_memory.h"
 #include "session/fastest_lap.h"
 #include "session/session_kind.h"
@@ -13,15 +13,7 @@
 namespace pitboard {
 namespace {
 
-// Keeps the fields in the order docs/json.md gives them.
-using json = nlohmann::ordered_json;
-
 // Every field name of docs/json.md is written in this file once.
-
-template <typename T>
-json OrNull(const std::optional<T>& value) {
-  return value ? json(*value) : json(nullptr);
-}
 
 const char* StatusName(DriverStatus status) {
   switch (status) {

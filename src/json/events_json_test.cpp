@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "session/events.h"
 #include "formats/results_file.h"
+#include "session/events.h"
 
 namespace pitboard {
 namespace {

@@ -1,19 +1,11 @@
 #include "json/standings_json.h"
 
-#include <nlohmann/json.hpp>
+#include "json/json_values.h"
 
 namespace pitboard {
 namespace {
 
-// Keeps the fields in the order docs/json.md gives them.
-using json = nlohmann::ordered_json;
-
 // Every field name of standings.json in docs/json.md is written in this file once.
-
-template <typename T>
-json OrNull(const std::optional<T>& value) {
-  return value ? json(*value) : json(nullptr);
-}
 
 json ResultJson(const RoundScore& round) {
   json result = json::object();

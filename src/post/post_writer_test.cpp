@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "session/events.h"
 #include "formats/results_file.h"
+#include "session/events.h"
 
 namespace pitboard {
 namespace {
@@ -27,7 +27,7 @@ std::vector<Event> HostileEvent() {
   std::vector<Session> sessions;
   for (const char* name : {"hostile_race_Qualify.txt", "hostile_race_Race1.txt"}) {
     ResultsFile log = ReadResultsBytes(ReadFile(TESTDATA + name),
-                                         std::string("League Night/") + name, Windows1252());
+                                       std::string("League Night/") + name, Windows1252());
     EXPECT_EQ(log.status, ResultsStatus::Read) << name;
     for (Session& session : log.sessions) sessions.push_back(std::move(session));
   }

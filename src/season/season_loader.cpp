@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "formats/results_file.h"
 #include "framework/files.h"
 #include "framework/wide_text.h"
 #include "season/driver_identity.h"
@@ -11,7 +12,6 @@
 #include "season/session_names.h"
 #include "season/wildcard.h"
 #include "session/events.h"
-#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {
@@ -66,8 +66,8 @@ std::optional<Round> ReadRound(const RoundSpec& spec, const std::wstring& folder
   for (const std::wstring& file : files) {
     ResultsFile log = ReadResultsFile(file, fallback);
     if (log.status != ResultsStatus::Read) {
-      mistake = Mistake{spec.logsLine,
-                        "round " + Quoted(spec.name) + ": " + WideToUtf8(file) + ": " + log.problem};
+      mistake = Mistake{spec.logsLine, "round " + Quoted(spec.name) + ": " + WideToUtf8(file) +
+                                           ": " + log.problem};
       return std::nullopt;
     }
     for (Session& session : log.sessions) sessions.push_back(std::move(session));

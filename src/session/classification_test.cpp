@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "session/lap_crossings.h"
 #include "formats/results_file.h"
+#include "session/lap_crossings.h"
 
 namespace pitboard {
 namespace {
 
 // A one-session log: a header, then `slots` as written.
 Session ReadSession(const std::string& slots, std::string_view file = "test.txt") {
-  ResultsFile log = ReadResultsBytes("[Header]\nGame=GTR2\nScene=X\\Y\\Monza.TRK\n\n" + slots,
-                                       file, Windows1252());
+  ResultsFile log = ReadResultsBytes("[Header]\nGame=GTR2\nScene=X\\Y\\Monza.TRK\n\n" + slots, file,
+                                     Windows1252());
   EXPECT_EQ(log.sessions.size(), 1u);
   return log.sessions.empty() ? Session{} : log.sessions[0];
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/results_file.h"
 #include "framework/wide_text.h"
 #include "session/events.h"
-#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {

@@ -62,7 +62,7 @@ std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) 
       add(path);
       continue;
     }
-    for (const std::wstring& log : LogsInFolder(path)) add(log);
+    for (const std::wstring& log : ResultsFilesInFolder(path)) add(log);
   }
   return logs;
 }

@@ -31,8 +31,7 @@ SiteOutcome BuildFolderSite(const std::vector<std::wstring>& logs, const std::ws
 // index; of those, it writes only the pages whose bytes changed.
 class FolderSite : public WatchedSite {
  public:
-  FolderSite(std::wstring outputFolder, std::optional<std::string> title,
-             const CodePage& fallback);
+  FolderSite(std::wstring outputFolder, std::optional<std::string> title, const CodePage& fallback);
 
   SiteOutcome Rebuild(const std::vector<ChangedLog>& changes) override;
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "site/charts/chart_input.h"
 #include "site/charts/gap_chart.h"
 #include "site/charts/lap_chart.h"
-#include "site/charts/chart_input.h"
-#include "site/section_parts.h"
 #include "site/charts/svg_writer.h"
+#include "site/section_parts.h"
 
 namespace pitboard {
 namespace {

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "text/code_page.h"
-#include "report/page_in_memory.h"
-#include "session/events.h"
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/results_file.h"
+#include "report/page_in_memory.h"
+#include "session/events.h"
 #include "site/index_page.h"
 #include "site/site_plan.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 namespace {
@@ -30,8 +30,7 @@ std::string ReadFile(const std::string& path) {
 
 // The events of the test log `name`, read as `pitboard site` reads it.
 std::vector<Event> EventsOf(const std::string& name) {
-  ResultsFile log =
-      ReadResultsBytes(ReadFile(TESTDATA + name), "testdata/" + name, Windows1252());
+  ResultsFile log = ReadResultsBytes(ReadFile(TESTDATA + name), "testdata/" + name, Windows1252());
   EXPECT_EQ(log.status, ResultsStatus::Read) << name;
   return GroupEvents(std::move(log.sessions));
 }

@@ -29,22 +29,22 @@ TEST(LogTextTest, WellFormedUtf8IsUtf8AndAnyOtherTextIsWindows1252) {
   const Case cases[] = {
       {"", U""},
       {"Ann <&> \"B\"\n", U"Ann <&> \"B\"\n"},
-      {"\xD6rjan", U"\u00D6rjan"},                          // Latin-1 "Ö"
-      {"M\xC3\xBCller", U"M\u00FCller"},                     // UTF-8, 2 bytes
-      {"\xE2\x82\xAC 5", U"\u20AC 5"},                       // UTF-8, 3 bytes
-      {"\xF0\x9F\x8F\x81", U"\U0001F3C1"},                   // UTF-8, 4 bytes
-      {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},                   // the last character
-      {cutName, std::u32string(126, U'a') + U"\u00C3"},      // incomplete at its end
-      {"\xC3\xA9\xE9", U"\u00C3\u00A9\u00E9"},              // UTF-8, then a Latin-1 byte
-      {"\x80\x9F", U"\u20AC\u0178"},                         // cp1252's specials
+      {"\xD6rjan", U"\u00D6rjan"},                                  // Latin-1 "Ö"
+      {"M\xC3\xBCller", U"M\u00FCller"},                            // UTF-8, 2 bytes
+      {"\xE2\x82\xAC 5", U"\u20AC 5"},                              // UTF-8, 3 bytes
+      {"\xF0\x9F\x8F\x81", U"\U0001F3C1"},                          // UTF-8, 4 bytes
+      {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},                          // the last character
+      {cutName, std::u32string(126, U'a') + U"\u00C3"},             // incomplete at its end
+      {"\xC3\xA9\xE9", U"\u00C3\u00A9\u00E9"},                      // UTF-8, then a Latin-1 byte
+      {"\x80\x9F", U"\u20AC\u0178"},                                // cp1252's specials
       {"\x81\x8D\x8F\x90\x9D", U"\u0081\u008D\u008F\u0090\u009D"},  // its unassigned bytes
-      {"\xC0\xAF", U"\u00C0\u00AF"},                         // overlong "/"
-      {"\xE0\x80\xAF", U"\u00E0\u20AC\u00AF"},               // overlong "/" in 3 bytes
-      {"\xF0\x80\x80\xAF", U"\u00F0\u20AC\u20AC\u00AF"},     // overlong "/" in 4 bytes
-      {"\xED\xA0\x80", U"\u00ED\u00A0\u20AC"},               // a surrogate
-      {"\xF4\x90\x80\x80", U"\u00F4\u0090\u20AC\u20AC"},     // above U+10FFFF
-      {"\xC3", U"\u00C3"},                                   // a lone lead byte
-      {"\xBF", U"\u00BF"},                                   // a lone continuation byte
+      {"\xC0\xAF", U"\u00C0\u00AF"},                                // overlong "/"
+      {"\xE0\x80\xAF", U"\u00E0\u20AC\u00AF"},                      // overlong "/" in 3 bytes
+      {"\xF0\x80\x80\xAF", U"\u00F0\u20AC\u20AC\u00AF"},            // overlong "/" in 4 bytes
+      {"\xED\xA0\x80", U"\u00ED\u00A0\u20AC"},                      // a surrogate
+      {"\xF4\x90\x80\x80", U"\u00F4\u0090\u20AC\u20AC"},            // above U+10FFFF
+      {"\xC3", U"\u00C3"},                                          // a lone lead byte
+      {"\xBF", U"\u00BF"},                                          // a lone continuation byte
   };
   for (const Case& c : cases) {
     std::u32string characters = U"x";
@@ -78,11 +78,13 @@ TEST(LogTextTest, TextAsUtf8) {
   for (const Case& c : cases) EXPECT_EQ(LogTextToUtf8(c.text, Windows1252()), c.utf8) << c.text;
 
   std::string bytes;
-  for (const char32_t character : std::u32string_view(U"\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF")) {
+  for (const char32_t character :
+       std::u32string_view(U"\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF")) {
     AppendUtf8(character, bytes);
   }
-  EXPECT_EQ(bytes, "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80"
-                   "\xF4\x8F\xBF\xBF");
+  EXPECT_EQ(bytes,
+            "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80"
+            "\xF4\x8F\xBF\xBF");
 }
 
 TEST(LogTextTest, WellFormedUtf8) {

@@ -26,12 +26,12 @@ const std::string HEADER =
 
 TEST(SessionReaderTest, ReadsEveryValueOfADriverAndTheHeader) {
   const ResultsFile log = Read(HEADER +
-                              "[Slot007]\r\nDriver=oron\r\nSteamUser=oron_yas\r\n"
-                              "Vehicle=SEAT Leon 2.0 TDI\r\nVehicleNumber=33\r\n"
-                              "Team=Consadole Racing\r\nQualTime=2:15.308\r\nLaps=2\r\n"
-                              "Lap=(0, -1.000, 2:36.853)\r\nLap=(1, 88.546, 2:15.883)\r\n"
-                              "LapDistanceTravelled=52.764290\r\nBestLap=2:15.883\r\n"
-                              "RaceTime=0:04:52.736\r\nPenalty=5\r\nTotal Fines=2\r\n");
+                               "[Slot007]\r\nDriver=oron\r\nSteamUser=oron_yas\r\n"
+                               "Vehicle=SEAT Leon 2.0 TDI\r\nVehicleNumber=33\r\n"
+                               "Team=Consadole Racing\r\nQualTime=2:15.308\r\nLaps=2\r\n"
+                               "Lap=(0, -1.000, 2:36.853)\r\nLap=(1, 88.546, 2:15.883)\r\n"
+                               "LapDistanceTravelled=52.764290\r\nBestLap=2:15.883\r\n"
+                               "RaceTime=0:04:52.736\r\nPenalty=5\r\nTotal Fines=2\r\n");
   ASSERT_EQ(log.status, ResultsStatus::Read);
   ASSERT_EQ(log.sessions.size(), 1u);
   const Session& session = log.sessions[0];
@@ -90,8 +90,8 @@ TEST(SessionReaderTest, TeamTheGameWritesForACarWithoutOneIsNoTeam) {
 }
 TEST(SessionReaderTest, LobbyUsernameIsThePlayerAndLapLinesMayLackSpaces) {
   const ResultsFile log = Read(HEADER +
-                              "[Slot000]\nDriver=jvr\nLobby Username=jvr_gtr\nLaps=4\n"
-                              "Lap=(1,211.35,1:41.063)\nLap=(3,413.18,1:39.882)\nRaceTime=DNF\n");
+                               "[Slot000]\nDriver=jvr\nLobby Username=jvr_gtr\nLaps=4\n"
+                               "Lap=(1,211.35,1:41.063)\nLap=(3,413.18,1:39.882)\nRaceTime=DNF\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
   EXPECT_EQ(d.player, "jvr_gtr");
   ASSERT_EQ(d.lapTimes.size(), 4u);  // the first lap and the third have no line
@@ -105,8 +105,8 @@ TEST(SessionReaderTest, LobbyUsernameIsThePlayerAndLapLinesMayLackSpaces) {
 TEST(SessionReaderTest, TextsAreWholeAndKeysAreOnlyBeforeTheFirstEquals) {
   const std::string longName(300, 'x');
   const ResultsFile log = Read(HEADER + "[Slot000]\nDriver=" + longName +
-                              "\nTeam=Lap=(1, 2, 3) Driver=Racing\nVehicle= Lister = Storm \n"
-                              "RaceTime=0:10:00.000\n");
+                               "\nTeam=Lap=(1, 2, 3) Driver=Racing\nVehicle= Lister = Storm \n"
+                               "RaceTime=0:10:00.000\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
   EXPECT_EQ(d.name, longName);
   EXPECT_EQ(d.team, "Lap=(1, 2, 3) Driver=Racing");
@@ -116,9 +116,9 @@ TEST(SessionReaderTest, TextsAreWholeAndKeysAreOnlyBeforeTheFirstEquals) {
 
 TEST(SessionReaderTest, TextsBecomeUtf8) {
   const ResultsFile log = Read(HEADER +
-                              "[Slot000]\nDriver=MOT\xD6RHEAD\nTeam=S\xC3\xA9"
-                              "bastien\n"
-                              "RaceTime=0:10:00.000\n");
+                               "[Slot000]\nDriver=MOT\xD6RHEAD\nTeam=S\xC3\xA9"
+                               "bastien\n"
+                               "RaceTime=0:10:00.000\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
   EXPECT_EQ(d.name, "MOT\xC3\x96RHEAD");  // Windows-1252, the fallback
   EXPECT_EQ(d.team,
@@ -128,13 +128,13 @@ TEST(SessionReaderTest, TextsBecomeUtf8) {
 
 TEST(SessionReaderTest, EverySessionOfAFileEndsAtEnd) {
   const ResultsFile log = Read(HEADER +
-                              "[END]\n"  // an empty session is skipped
-                              "[Slot000]\nDriver=A\nLaps=1\nRaceTime=0:01:00.000\n"
-                              "[Slot001]\nDriver=B\nLaps=1\nRaceTime=0:01:01.000\n"
-                              "[Slot000]\nDriver=A2\nLaps=2\nRaceTime=0:02:00.000\n"
-                              "[END]\n\n"
-                              "[Slot001]\nDriver=B\nLaps=3\nRaceTime=0:03:00.000\n"
-                              "[END]\n[END]\n");
+                               "[END]\n"  // an empty session is skipped
+                               "[Slot000]\nDriver=A\nLaps=1\nRaceTime=0:01:00.000\n"
+                               "[Slot001]\nDriver=B\nLaps=1\nRaceTime=0:01:01.000\n"
+                               "[Slot000]\nDriver=A2\nLaps=2\nRaceTime=0:02:00.000\n"
+                               "[END]\n\n"
+                               "[Slot001]\nDriver=B\nLaps=3\nRaceTime=0:03:00.000\n"
+                               "[END]\n[END]\n");
   ASSERT_EQ(log.status, ResultsStatus::Read);
   ASSERT_EQ(log.sessions.size(), 2u);
   const Session& first = log.sessions[0];
@@ -180,8 +180,8 @@ TEST(SessionReaderTest, OnlyAFileWithoutAnyDriverIsNoLog) {
 
 TEST(SessionReaderTest, LinesOfOtherSectionsBelongToNoDriver) {
   const ResultsFile log = Read(HEADER +
-                              "[Slot000]\nDriver=A\nLaps=1\nRaceTime=0:01:00.000\n"
-                              "[Chat]\nDriver=Spectator\nLaps=99\n");
+                               "[Slot000]\nDriver=A\nLaps=1\nRaceTime=0:01:00.000\n"
+                               "[Chat]\nDriver=Spectator\nLaps=99\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
   EXPECT_EQ(d.name, "A");
   EXPECT_EQ(d.laps, 1);
@@ -200,8 +200,8 @@ TEST(SessionReaderTest, ALapIndexNoLogCouldHoldIsIgnored) {
   // Laps without a line below the highest one cost memory: no more of them
   // than the log has bytes.
   const ResultsFile log = Read(HEADER +
-                              "[Slot000]\nDriver=A\nLaps=3\nLap=(2000000000, 1.0, 1:00.000)\n"
-                              "Lap=(2, 1.0, 1:00.000)\nRaceTime=0:03:00.000\n");
+                               "[Slot000]\nDriver=A\nLaps=3\nLap=(2000000000, 1.0, 1:00.000)\n"
+                               "Lap=(2, 1.0, 1:00.000)\nRaceTime=0:03:00.000\n");
   EXPECT_EQ(log.sessions.at(0).results.at(0).lapTimes.size(), 3u);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace pitboard {
+
+// What both JSON documents are built of.
+
+// Keeps the fields in the order docs/json.md gives them.
+using json = nlohmann::ordered_json;
+
+// `value`, or null when there is none: a value a log doesn't give is null.
+template <typename T>
+json OrNull(const std::optional<T>& value) {
+  return value ? json(*value) : json(nullptr);
+}
+
+}  // namespace pitboard
