@@ -113,7 +113,8 @@ void WriteRaceClassification(HtmlWriter& out, const Session& race) {
   OpenSection(out, "classification", "Classification");
   const std::optional<int64_t> fastest = FastestLapMs(race);
   std::vector<TableRow> rows;
-  for (const DriverResult& driver : race.results) rows.push_back(ClassificationRow(driver, fastest));
+  for (const DriverResult& driver : race.results)
+    rows.push_back(ClassificationRow(driver, fastest));
   WriteResultsTable(out, "Race classification, scrolls sideways", "Race classification",
                     {{"Pos", true},
                      {DRIVER_HEADING},
