@@ -37,11 +37,11 @@ struct PostStanding {
 };
 
 struct PostSummary {
-  std::string eventTitle;   // what the post is of: the track, or the league (and round)
-  std::string sessionName;  // "Race 1", "Qualifying"
-  bool isRace = false;      // a podium and retirements; else the top three by best lap
+  std::string eventTitle;            // what the post is of: the track, or the league (and round)
+  std::string sessionName;           // "Race 1", "Qualifying"
+  bool isRace = false;               // a podium and retirements; else the top three by best lap
   std::optional<std::string> track;  // beside the date; none when the title holds it
-  std::optional<std::string> date;  // yyyy-mm-dd where readable, else as written
+  std::optional<std::string> date;   // yyyy-mm-dd where readable, else as written
   std::optional<std::string> game;
   std::vector<PostPlace> top;  // the first three of the classification
   std::optional<PostFastestLap> fastestLap;

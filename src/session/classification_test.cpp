@@ -161,14 +161,14 @@ TEST(LapCrossingsTest, LapsRemovedFromTheLogAreCrossedBackFromTheRaceTime) {
   // As RACE 07 leaves a race whose laps were removed: no line for lap 1, and
   // -1.000 in every elapsed column. Only the finishers' race times tell when
   // they crossed the line; the retired driver's laps stay unknown.
-  const Session race = ReadSession(
-      Slot(0, "a",
-           "Laps=4\nLap=(1, -1.000, 1:30.000)\nLap=(2, -1.000, 1:29.000)\n"
-           "Lap=(3, -1.000, 1:28.000)\nRaceTime=0:06:07.000\n") +
-      Slot(1, "b",
-           "Laps=4\nLap=(1, -1.000, 1:31.000)\nLap=(2, -1.000, 1:30.000)\n"
-           "Lap=(3, -1.000, 1:28.500)\nRaceTime=0:06:10.000\n") +
-      Slot(2, "c", "Laps=2\nLap=(1, -1.000, 1:35.000)\nRaceTime=DNF\n"));
+  const Session race =
+      ReadSession(Slot(0, "a",
+                       "Laps=4\nLap=(1, -1.000, 1:30.000)\nLap=(2, -1.000, 1:29.000)\n"
+                       "Lap=(3, -1.000, 1:28.000)\nRaceTime=0:06:07.000\n") +
+                  Slot(1, "b",
+                       "Laps=4\nLap=(1, -1.000, 1:31.000)\nLap=(2, -1.000, 1:30.000)\n"
+                       "Lap=(3, -1.000, 1:28.500)\nRaceTime=0:06:10.000\n") +
+                  Slot(2, "c", "Laps=2\nLap=(1, -1.000, 1:35.000)\nRaceTime=DNF\n"));
   const std::vector<LapResult>& a = race.results[0].lapTimes;
   const std::vector<LapResult>& b = race.results[1].lapTimes;
   const std::vector<LapResult>& c = race.results[2].lapTimes;

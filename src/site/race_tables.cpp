@@ -91,13 +91,31 @@ bool HasLapsLed(const Session& race) {
                      [](const DriverResult& driver) { return driver.lapsLed.has_value(); });
 }
 
+// The key to the columns of the classification that it shows.
+void WriteClassificationNote(HtmlWriter& out, const Session& race, bool anyBestLap) {
+  std::string note;
+  if (HasGrid(race)) note.append("+/\xE2\x88\x92: places gained or lost against the grid. ");
+  if (anyBestLap) {
+    note.append(
+        "Best lap: <span class=\"fastest\">&nbsp;purple&nbsp;</span> the fastest of the race, "
+        "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best. ");
+  }
+  if (HasLapsLed(race)) note.append("Led: laps completed in the lead. ");
+  if (note.empty()) return;
+  note.pop_back();
+  out.Markup("<p class=\"note\">");
+  out.Markup(note);
+  out.Markup("</p>\n");
+}
+
 }  // namespace
 
 void WriteRaceClassification(HtmlWriter& out, const Session& race) {
   OpenSection(out, "classification", "Classification");
   const std::optional<int64_t> fastest = FastestLapMs(race);
   std::vector<TableRow> rows;
-  for (const DriverResult& driver : race.results) rows.push_back(ClassificationRow(driver, fastest));
+  for (const DriverResult& driver : race.results)
+    rows.push_back(ClassificationRow(driver, fastest));
   WriteResultsTable(out, "Race classification, scrolls sideways", "Race classification",
                     {{"Pos", true},
                      {DRIVER_HEADING},
@@ -113,20 +131,7 @@ void WriteRaceClassification(HtmlWriter& out, const Session& race) {
                      {"Led", true},
                      {"Status"}},
                     rows);
-  std::string note;
-  if (HasGrid(race)) note.append("+/\xE2\x88\x92: places gained or lost against the grid. ");
-  if (fastest) {
-    note.append(
-        "Best lap: <span class=\"fastest\">&nbsp;purple&nbsp;</span> the fastest of the race, "
-        "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best. ");
-  }
-  if (HasLapsLed(race)) note.append("Led: laps completed in the lead. ");
-  if (!note.empty()) {
-    note.pop_back();
-    out.Markup("<p class=\"note\">");
-    out.Markup(note);
-    out.Markup("</p>\n");
-  }
+  WriteClassificationNote(out, race, fastest.has_value());
   CloseSection(out);
 }
 

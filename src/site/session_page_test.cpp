@@ -150,9 +150,8 @@ TEST(SessionPageTest, RaceChartsShowTheLapsWhoseCrossingTimesAreKnown) {
        false, noLapTimes},
   };
   for (const Case& c : cases) {
-    const std::string page =
-        PageOfSession({{"w/Clio_2013_02_12_22_06_19_Race1.txt", RACE_HEADER + c.slots}},
-                      SessionKind::Race);
+    const std::string page = PageOfSession(
+        {{"w/Clio_2013_02_12_22_06_19_Race1.txt", RACE_HEADER + c.slots}}, SessionKind::Race);
     EXPECT_EQ(page.find("id=\"lap-chart-title\"") != std::string::npos, c.charts) << c.name;
     EXPECT_EQ(page.find("id=\"gap-chart-title\"") != std::string::npos, c.charts) << c.name;
     for (const std::string& note : {noLapTimes, noCrossings}) {

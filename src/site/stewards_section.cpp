@@ -15,14 +15,11 @@ void WriteStewardsDecisions(HtmlWriter& out, const std::vector<StewardsDecision>
                     {std::to_string(decision.positionBefore), ""},
                     {std::to_string(decision.positionAfter), ""}});
   }
-  WriteResultsTable(out, "Stewards' decisions, scrolls sideways",
-                    "Penalties, applied to the classification above",
-                    {{DRIVER_HEADING},
-                     {"Decision"},
-                     {"Reason"},
-                     {"Pos before", true},
-                     {"Pos after", true}},
-                    rows);
+  WriteResultsTable(
+      out, "Stewards' decisions, scrolls sideways",
+      "Penalties, applied to the classification above",
+      {{DRIVER_HEADING}, {"Decision"}, {"Reason"}, {"Pos before", true}, {"Pos after", true}},
+      rows);
   CloseSection(out);
 }
 

@@ -350,8 +350,7 @@ TEST_F(PitboardCliTest, HelpAndManPageSayWhichGamesAreRead) {
 
 TEST_F(PitboardCliTest, ShiftJisNamesReadLikeJapaneseWindowsWroteThem) {
   // "\x8D\xB2\x93\xA1" is "佐藤" in CP932; "\x5C" stays a backslash there.
-  const std::string log =
-      Write("race.txt", "[Slot0]\nDriver=\x8D\xB2\x93\xA1\x5C\nRaceTime=DQ\n");
+  const std::string log = Write("race.txt", "[Slot0]\nDriver=\x8D\xB2\x93\xA1\x5C\nRaceTime=DQ\n");
   for (const char* name : {"SHIFT_JIS", "Shift_JIS", "sjis"}) {
     const Finished run = Pitboard({"json", "--codepage", name, log});
     ASSERT_EQ(run.status, 0) << name << run.err;
@@ -477,20 +476,20 @@ TEST_F(PitboardCliTest, PostGoesOnAfterALogThatCantBeRead) {
 // Bo's laps have no "Lap=" lines, only his BestLap=, faster than any lap of
 // Ann's: the classification used to mark Bo's and the lap times Ann's.
 TEST_F(PitboardCliTest, TheFastestLapIsOneAndTheSameInEveryOutput) {
-  const std::string log = Write(
-      "Monza_Race1.txt",
-      "[Header]\nGame=GTR\nTimeString=2007/01/23 20:00:00\n[Race]\n"
-      "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza.TRK\n"
-      "[Slot000]\nDriver=Ann\nLaps=2\nLap=(0, -1.000, 1:50.000)\nLap=(1, 110.000, 1:48.500)\n"
-      "BestLap=1:48.500\nRaceTime=0:03:38.500\n"
-      "[Slot001]\nDriver=Bo\nLaps=2\nBestLap=1:48.000\nRaceTime=0:03:39.000\n");
+  const std::string log =
+      Write("Monza_Race1.txt",
+            "[Header]\nGame=GTR\nTimeString=2007/01/23 20:00:00\n[Race]\n"
+            "Scene=GAMEDATA\\LOCATIONS\\Monza\\Monza.TRK\n"
+            "[Slot000]\nDriver=Ann\nLaps=2\nLap=(0, -1.000, 1:50.000)\nLap=(1, 110.000, 1:48.500)\n"
+            "BestLap=1:48.500\nRaceTime=0:03:38.500\n"
+            "[Slot001]\nDriver=Bo\nLaps=2\nBestLap=1:48.000\nRaceTime=0:03:39.000\n");
 
   ASSERT_EQ(Pitboard({"site", "-o", Path("site"), log}).status, 0);
   const std::string page = m_folder.Read("site/2007-01-23_monza_race1.html");
   const std::regex purple("class=\"num fastest\">([^<]*)</td>");
   std::set<std::string> purpleTimes;
-  for (auto m = std::sregex_iterator(page.begin(), page.end(), purple);
-       m != std::sregex_iterator(); ++m) {
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), purple); m != std::sregex_iterator();
+       ++m) {
     purpleTimes.insert((*m)[1]);
   }
   EXPECT_EQ(purpleTimes, std::set<std::string>{"1:48.000"});
@@ -506,8 +505,8 @@ TEST_F(PitboardCliTest, TheFastestLapIsOneAndTheSameInEveryOutput) {
 TEST_F(PitboardCliTest, PostIsTitledByTrackAndSessionAsTheSitesPage) {
   const std::string weekend =
       std::string(PITBOARD_SOURCE_DIR) + "/examples/race07_weekend/Anderstorp_Cup_2024_03_02_";
-  const Finished run = Pitboard({"post", "--format", "text", weekend + "20_00_15_Race1.txt",
-                                 weekend + "20_30_20_Race2.txt"});
+  const Finished run = Pitboard(
+      {"post", "--format", "text", weekend + "20_00_15_Race1.txt", weekend + "20_30_20_Race2.txt"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, StartsWith("Anderstorp \xC2\xB7 Race 1\n2024-03-02 \xC2\xB7 RACE 07\n"));
   EXPECT_THAT(run.out, HasSubstr("\n\nAnderstorp \xC2\xB7 Race 2\n2024-03-02 \xC2\xB7 RACE 07\n"));

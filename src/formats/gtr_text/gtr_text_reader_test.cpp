@@ -68,7 +68,6 @@ TEST(SessionReaderTest, ReadsEveryValueOfADriverAndTheHeader) {
   EXPECT_EQ(d.lapTimes[1].loggedElapsedMs, 88546);
 }
 
-
 TEST(SessionReaderTest, TeamTheGameWritesForACarWithoutOneIsNoTeam) {
   struct Case {
     std::string line;

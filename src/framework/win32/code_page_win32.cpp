@@ -17,12 +17,8 @@ struct CodePageName {
   UINT number;
 };
 constexpr CodePageName CODE_PAGE_NAMES[] = {
-    {L"shift_jis", 932},
-    {L"shift-jis", 932},
-    {L"sjis", 932},
-    {L"gb2312", 936},
-    {L"ks_c_5601-1987", 949},
-    {L"big5", 950},
+    {L"shift_jis", 932}, {L"shift-jis", 932},      {L"sjis", 932},
+    {L"gb2312", 936},    {L"ks_c_5601-1987", 949}, {L"big5", 950},
 };
 // A code page's number may follow one of these.
 constexpr const wchar_t* NUMBER_PREFIXES[] = {L"windows-", L"cp", L""};
@@ -134,8 +130,8 @@ OpenedCodePage OpenCodePageNumber(UINT number, const std::wstring& name) {
     std::u32string character;
     const char bytes[] = {static_cast<char>(byte)};
     if (!ReadCharacter(number, bytes, 1, character) || character != std::u32string(1, byte)) {
-      return {nullptr, L"code page " + name + L" doesn't read ASCII bytes as ASCII" +
-                           TRY_GOOD_CODE_PAGES};
+      return {nullptr,
+              L"code page " + name + L" doesn't read ASCII bytes as ASCII" + TRY_GOOD_CODE_PAGES};
     }
   }
   if (info.MaxCharSize == 2) return {std::make_unique<DoubleByteCodePage>(number), std::wstring()};

@@ -84,7 +84,8 @@ bool Contains(const ChartBox& outer, const ChartBox& inner) {
 
 // The edges kept in view while the chart scrolls cut no text and hide no line;
 // returns how many names each holds whole.
-std::pair<std::size_t, std::size_t> CheckPins(const ChartGeometry& chart, const std::string& where) {
+std::pair<std::size_t, std::size_t> CheckPins(const ChartGeometry& chart,
+                                              const std::string& where) {
   std::size_t names[2] = {0, 0};
   const ChartBox* pins[2] = {&chart.pinnedLeft, &chart.pinnedRight};
   for (int side = 0; side < 2; ++side) {
