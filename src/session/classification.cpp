@@ -161,7 +161,8 @@ void Renumber(std::vector<DriverResult>& results) {
 
 void ClassifyRace(Session& race) {
   std::vector<DriverResult>& results = race.results;
-  SetLapCrossings(results);
+  SetLapCrossings(results, race.lapElapsedIsLapStart ? ElapsedColumn::LapStart
+                                                      : DetectElapsedColumn(results));
   std::stable_sort(results.begin(), results.end(), RaceAhead);
   Renumber(results);
   SetRaceGaps(results);

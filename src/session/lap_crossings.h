@@ -23,7 +23,8 @@ ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers);
 // Gives every lap of `drivers` its crossingMs: from the start of the race (the
 // earliest start of a first lap the column gives, else the time lap 1 began)
 // plus the lap times. Where a lap has no time, the column tells when it ended.
-void SetLapCrossings(std::vector<DriverResult>& drivers);
+// The column reads as `column`.
+void SetLapCrossings(std::vector<DriverResult>& drivers, ElapsedColumn column);
 
 // Gives every lap with a crossing time its position: the order in which the
 // drivers crossed the line for that lap (at equal times, the order of
