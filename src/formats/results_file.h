@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/log_text.h"
 #include "session/session.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

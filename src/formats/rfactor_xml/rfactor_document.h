@@ -8,7 +8,7 @@
 #include "formats/rfactor_xml/car_drivers.h"
 #include "formats/rfactor_xml/game_name.h"
 #include "formats/rfactor_xml/stream_cars.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "session/session.h"
 
 namespace pitboard {

@@ -4,7 +4,7 @@
 
 #include "formats/rfactor_xml/rfactor_document.h"
 #include "session/classification.h"
-#include "session/iso_date.h"
+#include "formats/gtr_text/time_string.h"
 
 namespace pitboard {
 namespace {
