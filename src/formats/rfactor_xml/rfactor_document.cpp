@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "formats/rfactor_xml/stream_text.h"
 #include "formats/rfactor_xml/xml_pull.h"
@@ -196,31 +197,44 @@ class DocumentReader {
 
   void ReadStream(StreamRead& stream) {
     const std::size_t depth = m_xml.Depth();
+    m_slotRawNames.clear();
     while (NextChild(depth)) {
       const std::string_view name = m_xml.Name();
-      std::optional<int64_t> timeMs;
-      if (const auto et = m_xml.AttributeValue("et")) timeMs = Seconds(*et);
+      const std::optional<std::string_view> et = m_xml.AttributeValue("et");
       if (name == "Incident") {
-        ReadContact(timeMs, stream);
+        ReadContact(et, stream);
       } else if (name == "Penalty") {
-        stream.penalties.push_back({timeMs, Text()});
+        stream.penalties.push_back({TimeOf(et), Text()});
       } else if (name == "Chat") {
         Skip();  // personal: never read
       } else if (const std::optional<StreamCar> car = ReadLeadingCar(RawText())) {
-        if (car->slot) stream.slots.Saw(*car->slot, timeMs, Decode(car->name));
+        NoteCar(*car, et, stream.slots);
       }
     }
   }
 
-  void ReadContact(std::optional<int64_t> timeMs, StreamRead& stream) {
+  std::optional<int64_t> TimeOf(std::optional<std::string_view> et) {
+    return et ? Seconds(*et) : std::nullopt;
+  }
+
+  // Tells `slots` the name a car of the stream has, where it is new for its
+  // slot: most events name a car as the one before did, and are passed over
+  // without decoding.
+  void NoteCar(const StreamCar& car, std::optional<std::string_view> et, SlotNames& slots) {
+    if (!car.slot || car.name.empty()) return;
+    std::string& last = m_slotRawNames[*car.slot];
+    if (last == car.name) return;
+    last.assign(car.name);
+    slots.Saw(*car.slot, TimeOf(et), Decode(car.name));
+  }
+
+  void ReadContact(std::optional<std::string_view> et, StreamRead& stream) {
     const std::optional<ContactReport> report = ReadContactReport(RawText());
     if (!report) return;
-    ContactRead contact{timeMs, Named(report->car), report->strength, std::nullopt};
+    ContactRead contact{TimeOf(et), Named(report->car), report->strength, std::nullopt};
     if (report->other) contact.other = Named(*report->other);
-    if (contact.car.slot) stream.slots.Saw(*contact.car.slot, timeMs, contact.car.name);
-    if (contact.other && contact.other->slot) {
-      stream.slots.Saw(*contact.other->slot, timeMs, contact.other->name);
-    }
+    NoteCar(report->car, et, stream.slots);
+    if (report->other) NoteCar(*report->other, et, stream.slots);
     stream.contacts.push_back(std::move(contact));
   }
 
@@ -354,6 +368,7 @@ class DocumentReader {
   DocumentRead m_document;
   std::string m_joined;
   std::string m_numberScratch;
+  std::unordered_map<int, std::string> m_slotRawNames;  // of the stream being read
 };
 
 }  // namespace

@@ -219,6 +219,25 @@ TEST(RfactorXmlReaderTest, TheStreamGivesIncidentsAndPenaltiesButNoChat) {
   EXPECT_EQ(race.penalties[0].text, "Dan received Stop/Go penalty, 10s, 0laps.");
 }
 
+// A report without a name takes the name its slot had then, however the
+// slot's name changed before (a driver left, another took his slot, he came back).
+TEST(RfactorXmlReaderTest, AReportWithoutANameIsKnownByItsSlot) {
+  const std::string race =
+      HEADER + "<Race>\r\n<Stream>\r\n" +
+      "<Score et=\"10.0\">Ann(5) lap=0 point=1</Score>\r\n"
+      "<Incident et=\"20.0\">Bob(5) reported contact (1.0) with Wall</Incident>\r\n"
+      "<Score et=\"30.0\">Ann(5) lap=0 point=2</Score>\r\n"
+      "<Incident et=\"40.0\">(5) reported contact (2.0) with Wall</Incident>\r\n"
+      "<Incident et=\"40.5\">(6) reported contact (2.0) with Wall</Incident>\r\n"
+      "</Stream>\r\n" +
+      Driver("<Name>Ann</Name>\r\n") + Driver("<Name>Bob</Name>\r\n") + "</Race>\r\n" + FOOTER;
+  const std::vector<Incident> incidents = Read(race).sessions.at(0).incidents;
+  ASSERT_EQ(incidents.size(), 2u);
+  EXPECT_EQ(incidents[0].driver, "Bob");
+  EXPECT_EQ(incidents[1].driver, "Ann");
+  EXPECT_EQ(incidents[1].timeMs, 40000);
+}
+
 TEST(RfactorXmlReaderTest, MessyFilesAreReadAll) {
   const std::string messy =
       HEADER + "<Race>\r\n" +
