@@ -1,6 +1,7 @@
 #include "formats/rfactor_xml/xml_pull.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pitboard {
 namespace {
@@ -15,15 +16,33 @@ constexpr std::string_view CDATA_END = "]]>";
 constexpr std::string_view DOCTYPE_START = "<!DOCTYPE";
 constexpr std::string_view PI_END = "?>";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// What each byte is to the reader; looked up, as every byte of a tag is.
+enum ByteClass : unsigned char {
+  SPACE = 1,       // blank or line end
+  NAME_START = 2,  // may start a name
+  NAME_END = 4,    // ends a name or an attribute's name
+};
 
-bool IsNameStart(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || byte >= 0x80;
+constexpr std::array<unsigned char, 256> ByteClasses() {
+  std::array<unsigned char, 256> classes{};
+  for (std::size_t byte = 0; byte < classes.size(); ++byte) {
+    const bool letter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    if (letter || byte == '_' || byte == ':' || byte >= 0x80) classes[byte] |= NAME_START;
+  }
+  for (const char c : {' ', '\t', '\r', '\n'}) {
+    classes[static_cast<unsigned char>(c)] |= SPACE | NAME_END;
+  }
+  for (const char c : {'>', '/', '<', '='}) classes[static_cast<unsigned char>(c)] |= NAME_END;
+  return classes;
 }
+constexpr std::array<unsigned char, 256> BYTE_CLASSES = ByteClasses();
 
-// Ends a name or an attribute's name.
-bool EndsName(char c) { return IsSpace(c) || c == '>' || c == '/' || c == '<' || c == '='; }
+bool Is(char c, ByteClass byteClass) {
+  return (BYTE_CLASSES[static_cast<unsigned char>(c)] & byteClass) != 0;
+}
+bool IsSpace(char c) { return Is(c, SPACE); }
+bool IsNameStart(char c) { return Is(c, NAME_START); }
+bool EndsName(char c) { return Is(c, NAME_END); }
 
 // True when the "<" at `pos` starts markup rather than being a stray byte of text.
 bool StartsMarkup(std::string_view bytes, std::size_t pos) {
