@@ -34,11 +34,15 @@ void SetHeader(Session& session, const FileHeader& header, std::string_view game
   session.lapElapsedIsLapStart = true;
 }
 
+std::string_view ViewOf(const std::optional<std::string>& text) {
+  return text ? std::string_view(*text) : std::string_view();
+}
+
 std::string_view GameOf(const FileHeader& header) {
   GameClues clues;
-  clues.gameVersion = header.gameVersion.value_or("");
-  clues.mod = header.mod.value_or("");
-  clues.trackData = header.trackData.value_or("");
+  clues.gameVersion = ViewOf(header.gameVersion);
+  clues.mod = ViewOf(header.mod);
+  clues.trackData = ViewOf(header.trackData);
   clues.serverScored = header.serverScored;
   return TellGame(clues);
 }
