@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "formats/rfactor_xml/stream_text.h"
+#include "formats/rfactor_xml/xml_elements.h"
 #include "formats/rfactor_xml/xml_pull.h"
 #include "formats/rfactor_xml/xml_text.h"
 #include "session/log_values.h"
@@ -55,70 +56,9 @@ class DocumentReader {
   }
 
  private:
-  // After the Start of an element of `depth`: true at the Start of its next
-  // child, false once it has ended.
-  bool NextChild(std::size_t depth) {
-    for (;;) {
-      switch (m_xml.Next()) {
-        case XmlPull::Token::Start:
-          if (m_xml.Depth() == depth + 1) return true;
-          break;
-        case XmlPull::Token::End:
-          if (m_xml.Depth() < depth) return false;
-          break;
-        case XmlPull::Token::Text:
-          break;
-        case XmlPull::Token::Done:
-          return false;
-      }
-    }
-  }
-
-  // Past the End of the element just started.
-  void Skip() {
-    const std::size_t depth = m_xml.Depth();
-    while (NextChild(depth)) {
-    }
-  }
-
-  // The raw text of the element just started, its pieces joined (a CDATA
-  // section's "&" written as "&amp;", so that it stays itself); the texts of
-  // elements inside it are left out. Valid until the next call.
-  std::string_view RawText() {
-    const std::size_t depth = m_xml.Depth();
-    std::string_view text;
-    bool joined = false;
-    for (;;) {
-      const XmlPull::Token token = m_xml.Next();
-      if (token == XmlPull::Token::Done) break;
-      if (token == XmlPull::Token::End && m_xml.Depth() < depth) break;
-      if (token != XmlPull::Token::Text || m_xml.Depth() != depth) continue;
-      const std::string_view piece = m_xml.RawText();
-      const bool escape = m_xml.IsLiteral() && piece.find('&') != std::string_view::npos;
-      if (!joined && text.empty() && !escape) {
-        text = piece;
-        continue;
-      }
-      if (!joined) m_joined.assign(text);
-      joined = true;
-      AppendPiece(piece, escape);
-    }
-    return joined ? std::string_view(m_joined) : text;
-  }
-
-  void AppendPiece(std::string_view piece, bool escape) {
-    if (!escape) {
-      m_joined.append(piece);
-      return;
-    }
-    for (const char c : piece) {
-      if (c == '&') {
-        m_joined.append("&amp;");
-      } else {
-        m_joined.push_back(c);
-      }
-    }
-  }
+  bool NextChild(std::size_t depth) { return pitboard::NextChild(m_xml, depth); }
+  void Skip() { SkipElement(m_xml); }
+  std::string_view RawText() { return ElementText(m_xml, m_joined); }
 
   std::string Decode(std::string_view raw) const { return DecodeXmlText(raw, m_fallback); }
   std::string Text() { return Decode(RawText()); }
