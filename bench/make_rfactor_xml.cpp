@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     hours = ReadCount(argv[2], 1, MAX_HOURS);
   }
   if ((argc != 1 && argc != 3) || cars < 0 || hours < 0) {
-    std::fprintf(stderr, "usage: pitboard_make_rfactor_xml [CARS HOURS]  (1 to %d cars, 1 to %d hours)\n",
+    std::fprintf(stderr,
+                 "usage: pitboard_make_rfactor_xml [CARS HOURS]  (1 to %d cars, 1 to %d hours)\n",
                  MAX_CARS, MAX_HOURS);
     return 2;
   }

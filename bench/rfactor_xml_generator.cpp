@@ -22,16 +22,17 @@ constexpr std::array<CarClass, 3> CLASSES = {{
     {"LMP2", "Oreca 07", 95000},
     {"GT3", "Porsche 911 GT3 R", 101000},
 }};
-constexpr std::array<std::string_view, 12> FIRST_NAMES = {
-    "Anna", "Bert", "Carl", "Dora", "Emil", "Fritz", "Greta", "Hans", "Ines", "Jonas", "Kai", "Lena"};
+constexpr std::array<std::string_view, 12> FIRST_NAMES = {"Anna", "Bert",  "Carl",  "Dora",
+                                                          "Emil", "Fritz", "Greta", "Hans",
+                                                          "Ines", "Jonas", "Kai",   "Lena"};
 constexpr std::array<std::string_view, 10> LAST_NAMES = {
     "Berg", "Dunn", "Falk", "Hagen", "Ivarsson", "Jansen", "Krause", "Lund", "Meyer", "Nyberg"};
 constexpr std::array<std::string_view, 3> COMPOUNDS = {"0,Medium", "1,Hard", "2,Soft"};
 constexpr std::array<std::string_view, 3> OBJECTS = {"Immovable", "Wall", "Wing"};
 constexpr std::array<std::string_view, 3> RETIREMENTS = {"Accident", "Engine", "Gearbox"};
 
-constexpr int64_t RACE_START_MS = 95120;   // `et` when the green flag falls
-constexpr int64_t PIT_STOP_MS = 65000;     // added to an in-lap
+constexpr int64_t RACE_START_MS = 95120;  // `et` when the green flag falls
+constexpr int64_t PIT_STOP_MS = 65000;    // added to an in-lap
 constexpr int DRIVERS_A_CAR = 3;
 constexpr int RETIRED_CARS = 3;
 constexpr int UNTIMED_ONE_IN = 70;
@@ -129,8 +130,8 @@ void EndRace(std::vector<Car>& cars, int64_t limitMs) {
   const Car* leader = nullptr;
   std::size_t leaderLaps = 0;
   for (const Car& car : cars) {
-    const auto done = static_cast<std::size_t>(
-        std::count_if(car.laps.begin(), car.laps.end(), [&](const Lap& l) { return EndOf(l) <= limitMs; }));
+    const auto done = static_cast<std::size_t>(std::count_if(
+        car.laps.begin(), car.laps.end(), [&](const Lap& l) { return EndOf(l) <= limitMs; }));
     if (!leader || done > leaderLaps) {
       leader = &car;
       leaderLaps = done;
@@ -166,7 +167,9 @@ std::vector<Car> MakeCars(int count, int hours, Numbers& numbers) {
   if (count > 1) cars[1].end = Car::End::Disqualified;
   for (Car& car : cars) {
     const int laps = static_cast<int>(car.laps.size());
-    if (car.driverCount > 1) car.stints.push_back({car.stints.empty() ? 1 : car.stints.back().endLap + 1, laps, car.laps.empty() ? 0 : car.laps.back().driver});
+    if (car.driverCount > 1)
+      car.stints.push_back({car.stints.empty() ? 1 : car.stints.back().endLap + 1, laps,
+                            car.laps.empty() ? 0 : car.laps.back().driver});
     std::erase_if(car.stints, [&](const Stint& s) { return s.startLap > laps; });
     for (Stint& stint : car.stints) stint.endLap = std::min(stint.endLap, laps);
   }
@@ -211,7 +214,8 @@ void AddContacts(const std::vector<Car>& cars, int64_t raceEndMs, Numbers& numbe
   const int contacts = static_cast<int>(cars.size()) * 4;
   char text[200];
   for (int c = 0; c < contacts; ++c) {
-    const int64_t at = RACE_START_MS + numbers.Below(static_cast<uint32_t>(raceEndMs - RACE_START_MS));
+    const int64_t at =
+        RACE_START_MS + numbers.Below(static_cast<uint32_t>(raceEndMs - RACE_START_MS));
     const Car& a = cars[numbers.Below(static_cast<uint32_t>(cars.size()))];
     const Car& b = cars[numbers.Below(static_cast<uint32_t>(cars.size()))];
     const int reports = 1 + static_cast<int>(numbers.Below(4));
@@ -232,7 +236,8 @@ void AddContacts(const std::vector<Car>& cars, int64_t raceEndMs, Numbers& numbe
   }
 }
 
-void AddPenaltiesAndChat(const std::vector<Car>& cars, Numbers& numbers, std::vector<Event>& events) {
+void AddPenaltiesAndChat(const std::vector<Car>& cars, Numbers& numbers,
+                         std::vector<Event>& events) {
   for (int p = 0; p < 12; ++p) {
     const Car& car = cars[numbers.Below(static_cast<uint32_t>(cars.size()))];
     const int64_t at = RACE_START_MS + 600000 + p * 1500000;
@@ -275,17 +280,19 @@ void AppendLap(std::string& xml, const Lap& lap, std::size_t number) {
                   Seconds4(lap.sectorsMs[2]).c_str());
     xml += text;
   }
-  std::snprintf(text, sizeof text,
-                " topspeed=\"%d.%02d\" fuel=\"0.%03d\" fcompound=\"%s\" rcompound=\"%s\"%s>%s</Lap>\n",
-                260 + static_cast<int>(lap.ms % 17), static_cast<int>(lap.ms % 100),
-                static_cast<int>(lap.ms % 1000), compound.data(), compound.data(),
-                lap.pit ? " pit=\"1\"" : "", lap.timed ? Seconds4(lap.ms).c_str() : "--.----");
+  std::snprintf(
+      text, sizeof text,
+      " topspeed=\"%d.%02d\" fuel=\"0.%03d\" fcompound=\"%s\" rcompound=\"%s\"%s>%s</Lap>\n",
+      260 + static_cast<int>(lap.ms % 17), static_cast<int>(lap.ms % 100),
+      static_cast<int>(lap.ms % 1000), compound.data(), compound.data(),
+      lap.pit ? " pit=\"1\"" : "", lap.timed ? Seconds4(lap.ms).c_str() : "--.----");
   xml += text;
 }
 
 void AppendDriver(std::string& xml, const Car& car, int placeInFile) {
   const CarClass& carClass = CLASSES[static_cast<std::size_t>(car.carClass)];
-  const std::string& name = car.drivers[static_cast<std::size_t>(car.laps.empty() ? 0 : car.laps.back().driver)];
+  const std::string& name =
+      car.drivers[static_cast<std::size_t>(car.laps.empty() ? 0 : car.laps.back().driver)];
   xml += "<Driver>\n<Name>" + name + "</Name>\n<Connected>1</Connected>\n<VehFile>" + car.number +
          "_CAR.VEH</VehFile>\n<UpgradeCode>00000000 00000000</UpgradeCode>\n<VehName>" + car.team +
          " #" + car.number + ":LM</VehName>\n<Category>WEC 2023, " + std::string(carClass.name) +
@@ -295,7 +302,8 @@ void AppendDriver(std::string& xml, const Car& car, int placeInFile) {
          "</TeamName>\n<isPlayer>1</isPlayer>\n<ServerScored>1</ServerScored>\n<GridPos>" +
          std::to_string(car.slot + 1) + "</GridPos>\n<Position>" + std::to_string(placeInFile) +
          "</Position>\n<ClassGridPos>1</ClassGridPos>\n<ClassPosition>" +
-         std::to_string(placeInFile) + "</ClassPosition>\n<LapRankIncludingDiscos>1</LapRankIncludingDiscos>\n";
+         std::to_string(placeInFile) +
+         "</ClassPosition>\n<LapRankIncludingDiscos>1</LapRankIncludingDiscos>\n";
   int64_t best = 0;
   for (std::size_t n = 0; n < car.laps.size(); ++n) {
     AppendLap(xml, car.laps[n], n + 1);
@@ -323,8 +331,8 @@ void AppendDriver(std::string& xml, const Car& car, int placeInFile) {
          "\">PlayerControl</ControlAndAids>\n";
   for (const Stint& stint : car.stints) {
     xml += "<Swap startLap=\"" + std::to_string(stint.startLap) + "\" endLap=\"" +
-           std::to_string(stint.endLap) + "\">" + car.drivers[static_cast<std::size_t>(stint.driver)] +
-           "</Swap>";
+           std::to_string(stint.endLap) + "\">" +
+           car.drivers[static_cast<std::size_t>(stint.driver)] + "</Swap>";
   }
   xml += "\n</Driver>\n";
 }

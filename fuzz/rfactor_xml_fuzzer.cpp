@@ -24,7 +24,7 @@ bool IsCleanText(std::string_view text) {
          text.find("\xEF\xBF\xBF") == std::string_view::npos;
 }
 
-bool IsCleanText(const std::optional<std::string>& text) { return !text || IsCleanText(*text); }
+bool IsCleanIfAny(const std::optional<std::string>& text) { return !text || IsCleanText(*text); }
 
 void CheckPull(std::string_view bytes) {
   XmlPull xml(bytes);
@@ -47,23 +47,27 @@ void CheckPull(std::string_view bytes) {
 
 void CheckSession(const Session& session, std::size_t size) {
   FUZZ_CHECK(!session.results.empty());
-  FUZZ_CHECK(IsCleanText(session.track) && IsCleanText(session.version));
+  FUZZ_CHECK(IsCleanIfAny(session.track) && IsCleanIfAny(session.version));
   const int drivers = static_cast<int>(session.results.size());
   std::size_t laps = 0;
   for (int i = 0; i < drivers; ++i) {
     const DriverResult& driver = session.results[i];
     FUZZ_CHECK(driver.position == i + 1);
-    if (driver.classPosition) FUZZ_CHECK(*driver.classPosition >= 1 && *driver.classPosition <= i + 1);
-    FUZZ_CHECK(IsCleanText(driver.name) && IsCleanText(driver.vehicle) && IsCleanText(driver.team));
-    FUZZ_CHECK(IsCleanText(driver.carClass) && IsCleanText(driver.vehicleNumber));
+    if (driver.classPosition)
+      FUZZ_CHECK(*driver.classPosition >= 1 && *driver.classPosition <= i + 1);
+    FUZZ_CHECK(IsCleanText(driver.name) && IsCleanIfAny(driver.vehicle) &&
+               IsCleanIfAny(driver.team));
+    FUZZ_CHECK(IsCleanIfAny(driver.carClass) && IsCleanIfAny(driver.vehicleNumber));
     FUZZ_CHECK(IsCleanText(driver.reasonText));
     FUZZ_CHECK(driver.drivers.size() != 1);
-    for (const CarDriver& shared : driver.drivers) FUZZ_CHECK(IsCleanText(shared.name) && shared.laps >= 0);
+    for (const CarDriver& shared : driver.drivers)
+      FUZZ_CHECK(IsCleanText(shared.name) && shared.laps >= 0);
     for (const LapResult& lap : driver.lapTimes) {
       FUZZ_CHECK(lap.sectorsMs.empty() || lap.sectorsMs.size() == 3);
       FUZZ_CHECK(!lap.ms || *lap.ms > 0);
-      FUZZ_CHECK(IsCleanText(lap.compound));
-      if (lap.driver) FUZZ_CHECK(*lap.driver >= 0 && *lap.driver < static_cast<int>(driver.drivers.size()));
+      FUZZ_CHECK(IsCleanIfAny(lap.compound));
+      if (lap.driver)
+        FUZZ_CHECK(*lap.driver >= 0 && *lap.driver < static_cast<int>(driver.drivers.size()));
       if (lap.position) FUZZ_CHECK(*lap.position >= 1 && *lap.position <= drivers);
     }
     laps += driver.lapTimes.size();
@@ -71,7 +75,8 @@ void CheckSession(const Session& session, std::size_t size) {
   // No more laps than the bytes of their tags.
   FUZZ_CHECK(laps * 6 <= size);
   for (const Incident& incident : session.incidents) {
-    FUZZ_CHECK(!incident.driver.empty() && IsCleanText(incident.driver) && IsCleanText(incident.other));
+    FUZZ_CHECK(!incident.driver.empty() && IsCleanText(incident.driver));
+    FUZZ_CHECK(IsCleanIfAny(incident.other));
     FUZZ_CHECK(incident.reports >= 1);
     if (incident.lap) FUZZ_CHECK(*incident.lap >= 1);
   }

@@ -57,12 +57,12 @@ TEST(CarDriversTest, SharedCarsByTheirStints) {
        "A / B / C",
        "A:4 B:6 C:0",
        "0000111111"},
-      {"laps no stint covers",
-       {{2, 3, "A"}, {6, 7, "B"}},
-       "A / B",
-       "A:2 B:2",
-       "-00--11---"},
-      {"one driver only: the car keeps its own name", {{1, 10, "Tig"}}, "Malek1th", "", "----------"},
+      {"laps no stint covers", {{2, 3, "A"}, {6, 7, "B"}}, "A / B", "A:2 B:2", "-00--11---"},
+      {"one driver only: the car keeps its own name",
+       {{1, 10, "Tig"}},
+       "Malek1th",
+       "",
+       "----------"},
       {"no stint", {}, "Malek1th", "", "----------"},
   };
   for (const Case& c : cases) {

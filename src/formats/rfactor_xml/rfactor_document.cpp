@@ -23,7 +23,7 @@ struct SessionElement {
   SessionKind kind;
 };
 constexpr SessionElement SESSION_ELEMENTS[] = {
-    {"Practice", SessionKind::Practice}, {"TestDay", SessionKind::Practice},
+    {"Practice", SessionKind::Practice},  {"TestDay", SessionKind::Practice},
     {"Qualify", SessionKind::Qualifying}, {"Warmup", SessionKind::Warmup},
     {"Race", SessionKind::Race},
 };
@@ -48,8 +48,7 @@ class DocumentReader {
       : m_xml(bytes), m_fallback(fallback) {}
 
   DocumentRead Read() {
-    for (XmlPull::Token token = m_xml.Next(); token != XmlPull::Token::Done;
-         token = m_xml.Next()) {
+    for (XmlPull::Token token = m_xml.Next(); token != XmlPull::Token::Done; token = m_xml.Next()) {
       if (token == XmlPull::Token::Start && m_xml.Name() == RACE_RESULTS) ReadResults();
     }
     return std::move(m_document);

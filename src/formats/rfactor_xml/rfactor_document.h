@@ -8,8 +8,8 @@
 #include "formats/rfactor_xml/car_drivers.h"
 #include "formats/rfactor_xml/game_name.h"
 #include "formats/rfactor_xml/stream_cars.h"
-#include "text/code_page.h"
 #include "session/session.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

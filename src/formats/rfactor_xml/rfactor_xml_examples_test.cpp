@@ -96,7 +96,8 @@ TEST(RfactorXmlExamplesTest, RfactorTwoPenaltiesAndSwaps) {
   EXPECT_EQ(mauserrifle.position, 3);
   EXPECT_EQ(mauserrifle.raceTimeMs, 1304145);  // 35 seconds added for a penalty not served
   EXPECT_EQ(mauserrifle.pitStops, 1);
-  for (const SessionPenalty& penalty : penalties.penalties) EXPECT_EQ(penalty.driver, "mauserrifle");
+  for (const SessionPenalty& penalty : penalties.penalties)
+    EXPECT_EQ(penalty.driver, "mauserrifle");
   EXPECT_EQ(Named(penalties, "Malek1th").gapLaps, 2);
 
   const Session swaps = ReadExample("rfactor2/race_changed_with_swaps.xml");

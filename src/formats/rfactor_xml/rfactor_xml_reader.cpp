@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "formats/gtr_text/time_string.h"
 #include "formats/rfactor_xml/rfactor_document.h"
 #include "session/classification.h"
-#include "formats/gtr_text/time_string.h"
 
 namespace pitboard {
 namespace {

@@ -21,8 +21,7 @@ bool IsRfactorXml(std::string_view head);
 // classified; `file` becomes Session::file. A messy document is read all the
 // same (see XmlPull); NoDriver when it has no <RaceResults>, or no session
 // with a <Driver>.
-ResultsFile ReadRfactorXml(std::string_view bytes, std::string_view file,
-                           const CodePage& fallback);
+ResultsFile ReadRfactorXml(std::string_view bytes, std::string_view file, const CodePage& fallback);
 
 // True when `bytes` hold the whole document: its root's end tag has been
 // written. A game writes the file over a while; until then it waits.

@@ -29,56 +29,66 @@ const std::string RACE =
     "<Stream>\r\n"
     "<Score et=\"60.0\">Ann(1) lap=0 point=1 t=50.0 et=60.0</Score>\r\n"
     "<Incident et=\"50.0\">Bea(3) reported contact (3.20) with Immovable</Incident>\r\n"
-    "<Incident et=\"120.0\">Ann(1) reported contact (50.00) with another vehicle Carl(2)</Incident>\r\n"
-    "<Incident et=\"120.4\">Carl(2) reported contact (80.50) with another vehicle (1)</Incident>\r\n"
+    "<Incident et=\"120.0\">Ann(1) reported contact (50.00) with another vehicle "
+    "Carl(2)</Incident>\r\n"
+    "<Incident et=\"120.4\">Carl(2) reported contact (80.50) with another vehicle "
+    "(1)</Incident>\r\n"
     "<Chat et=\"130.0\">Ann: Carl received my number</Chat>\r\n"
     "<Penalty et=\"150.0\">Dan received Stop/Go penalty, 10s, 0laps.</Penalty>\r\n"
     "</Stream>\r\n"
     // The file's own positions are wrong on purpose.
-    + Driver("<Name>Carl</Name>\r\n<VehName>Audi #7</VehName>\r\n<CarClass>GT3</CarClass>\r\n"
-             "<CarNumber>7</CarNumber>\r\n<TeamName>\xC9quipe Carl</TeamName>\r\n"
-             "<GridPos>1</GridPos>\r\n<Position>1</Position>\r\n"
-             "<BestLapTime>101.0000</BestLapTime>\r\n<FinishTime>303.0000</FinishTime>\r\n"
-             "<Laps>3</Laps>\r\n<Pitstops>1</Pitstops>\r\n"
-             "<FinishStatus>Finished Normally</FinishStatus>\r\n",
-             "<Lap num=\"1\" p=\"1\" et=\"10.0\">101.0000</Lap>\r\n"
-             "<Lap num=\"2\" p=\"1\" et=\"111.0\" pit=\"1\">--.----</Lap>\r\n"
-             "<Lap num=\"3\" p=\"1\" et=\"212.0\">101.0000</Lap>\r\n") +
-    Driver("<Name>Ann</Name>\r\n<VehName>Oreca #22</VehName>\r\n<CarClass>LMP2</CarClass>\r\n"
-           "<CarNumber>22</CarNumber>\r\n<GridPos>2</GridPos>\r\n<Position>3</Position>\r\n"
-           "<FinishTime>300.0000</FinishTime>\r\n<Laps>3</Laps>\r\n<Pitstops>0</Pitstops>\r\n"
-           "<FinishStatus>Finished Normally</FinishStatus>\r\n"
-           "<Swap startLap=\"1\" endLap=\"2\">Ann</Swap><Swap startLap=\"3\" endLap=\"3\">Ari</Swap>\r\n",
-           "<Lap num=\"1\" p=\"2\" et=\"10.0\" s1=\"30.0\" s2=\"30.0\" s3=\"40.0\" "
-           "fcompound=\"0,Soft\" rcompound=\"1,Medium\">100.0000</Lap>\r\n"
-           "<Lap num=\"2\" p=\"2\" et=\"110.0\" s1=\"30.0\" fcompound=\"0,Soft\" "
-           "rcompound=\"0,Soft\">100.0000</Lap>\r\n"
-           "<Lap num=\"3\" p=\"2\" et=\"210.0\">100.0000</Lap>\r\n") +
-    Driver("<Name>Dan</Name>\r\n<CarClass>GT3</CarClass>\r\n<Position>2</Position>\r\n"
-           "<FinishTime>290.0000</FinishTime>\r\n<Laps>3</Laps>\r\n"
-           "<FinishStatus>DQ</FinishStatus>\r\n<DNFReason>Cheating</DNFReason>\r\n",
-           "<Lap num=\"1\" et=\"10.0\">95.0000</Lap>\r\n") +
-    Driver("<Name>Bea</Name>\r\n<CarClass>GT3</CarClass>\r\n<GridPos>3</GridPos>\r\n"
-           "<BestLapTime>0.0000</BestLapTime>\r\n<Laps>1</Laps>\r\n"
-           "<FinishStatus>None</FinishStatus>\r\n<DNFReason>Accident</DNFReason>\r\n",
-           "<Lap num=\"1\" et=\"10.0\">--.---</Lap>\r\n") +
+    + Driver(
+          "<Name>Carl</Name>\r\n<VehName>Audi #7</VehName>\r\n<CarClass>GT3</CarClass>\r\n"
+          "<CarNumber>7</CarNumber>\r\n<TeamName>\xC9quipe Carl</TeamName>\r\n"
+          "<GridPos>1</GridPos>\r\n<Position>1</Position>\r\n"
+          "<BestLapTime>101.0000</BestLapTime>\r\n<FinishTime>303.0000</FinishTime>\r\n"
+          "<Laps>3</Laps>\r\n<Pitstops>1</Pitstops>\r\n"
+          "<FinishStatus>Finished Normally</FinishStatus>\r\n",
+          "<Lap num=\"1\" p=\"1\" et=\"10.0\">101.0000</Lap>\r\n"
+          "<Lap num=\"2\" p=\"1\" et=\"111.0\" pit=\"1\">--.----</Lap>\r\n"
+          "<Lap num=\"3\" p=\"1\" et=\"212.0\">101.0000</Lap>\r\n") +
+    Driver(
+        "<Name>Ann</Name>\r\n<VehName>Oreca #22</VehName>\r\n<CarClass>LMP2</CarClass>\r\n"
+        "<CarNumber>22</CarNumber>\r\n<GridPos>2</GridPos>\r\n<Position>3</Position>\r\n"
+        "<FinishTime>300.0000</FinishTime>\r\n<Laps>3</Laps>\r\n<Pitstops>0</Pitstops>\r\n"
+        "<FinishStatus>Finished Normally</FinishStatus>\r\n"
+        "<Swap startLap=\"1\" endLap=\"2\">Ann</Swap><Swap startLap=\"3\" "
+        "endLap=\"3\">Ari</Swap>\r\n",
+        "<Lap num=\"1\" p=\"2\" et=\"10.0\" s1=\"30.0\" s2=\"30.0\" s3=\"40.0\" "
+        "fcompound=\"0,Soft\" rcompound=\"1,Medium\">100.0000</Lap>\r\n"
+        "<Lap num=\"2\" p=\"2\" et=\"110.0\" s1=\"30.0\" fcompound=\"0,Soft\" "
+        "rcompound=\"0,Soft\">100.0000</Lap>\r\n"
+        "<Lap num=\"3\" p=\"2\" et=\"210.0\">100.0000</Lap>\r\n") +
+    Driver(
+        "<Name>Dan</Name>\r\n<CarClass>GT3</CarClass>\r\n<Position>2</Position>\r\n"
+        "<FinishTime>290.0000</FinishTime>\r\n<Laps>3</Laps>\r\n"
+        "<FinishStatus>DQ</FinishStatus>\r\n<DNFReason>Cheating</DNFReason>\r\n",
+        "<Lap num=\"1\" et=\"10.0\">95.0000</Lap>\r\n") +
+    Driver(
+        "<Name>Bea</Name>\r\n<CarClass>GT3</CarClass>\r\n<GridPos>3</GridPos>\r\n"
+        "<BestLapTime>0.0000</BestLapTime>\r\n<Laps>1</Laps>\r\n"
+        "<FinishStatus>None</FinishStatus>\r\n<DNFReason>Accident</DNFReason>\r\n",
+        "<Lap num=\"1\" et=\"10.0\">--.---</Lap>\r\n") +
     "</Race>\r\n";
 
 const std::string QUALIFY =
     "<Qualify>\r\n<Laps>3</Laps>\r\n<Stream>\r\n</Stream>\r\n" +
-    Driver("<Name>Slow</Name>\r\n<Position>1</Position>\r\n<BestLapTime>99.0000</BestLapTime>\r\n"
-           "<FinishStatus>DNF</FinishStatus>\r\n<GridPos>4</GridPos>\r\n",
-           "<Lap num=\"1\" et=\"--.---\">--.----</Lap>\r\n"
-           "<Lap num=\"2\" et=\"300.0\">91.5000</Lap>\r\n") +
-    Driver("<Name>Quick</Name>\r\n<Position>2</Position>\r\n<BestLapTime>0.0000</BestLapTime>\r\n"
-           "<FinishStatus>None</FinishStatus>\r\n",
-           "<Lap num=\"1\" et=\"200.0\">90.0000</Lap>\r\n") +
-    Driver("<Name>Cheat</Name>\r\n<BestLapTime>80.0000</BestLapTime>\r\n"
-           "<FinishStatus>DQ</FinishStatus>\r\n") +
+    Driver(
+        "<Name>Slow</Name>\r\n<Position>1</Position>\r\n<BestLapTime>99.0000</BestLapTime>\r\n"
+        "<FinishStatus>DNF</FinishStatus>\r\n<GridPos>4</GridPos>\r\n",
+        "<Lap num=\"1\" et=\"--.---\">--.----</Lap>\r\n"
+        "<Lap num=\"2\" et=\"300.0\">91.5000</Lap>\r\n") +
+    Driver(
+        "<Name>Quick</Name>\r\n<Position>2</Position>\r\n<BestLapTime>0.0000</BestLapTime>\r\n"
+        "<FinishStatus>None</FinishStatus>\r\n",
+        "<Lap num=\"1\" et=\"200.0\">90.0000</Lap>\r\n") +
+    Driver(
+        "<Name>Cheat</Name>\r\n<BestLapTime>80.0000</BestLapTime>\r\n"
+        "<FinishStatus>DQ</FinishStatus>\r\n") +
     "</Qualify>\r\n";
 
-const std::string DOCUMENT = HEADER + "<Practice1>\r\n<Stream></Stream>\r\n</Practice1>\r\n" +
-                             QUALIFY + RACE + FOOTER;
+const std::string DOCUMENT =
+    HEADER + "<Practice1>\r\n<Stream></Stream>\r\n</Practice1>\r\n" + QUALIFY + RACE + FOOTER;
 
 ResultsFile Read(const std::string& bytes) {
   return ReadRfactorXml(bytes, "results/2024_03_02_R1.xml", Windows1252());
@@ -176,8 +186,7 @@ TEST(RfactorXmlReaderTest, LapsCrossTheLineWhenTheNextOneBegins) {
   EXPECT_TRUE(carl.lapTimes[1].pit);
   EXPECT_FALSE(carl.lapTimes[0].pit);
 
-  EXPECT_EQ(ann.lapTimes[0].sectorsMs,
-            (std::vector<std::optional<int32_t>>{30000, 30000, 40000}));
+  EXPECT_EQ(ann.lapTimes[0].sectorsMs, (std::vector<std::optional<int32_t>>{30000, 30000, 40000}));
   EXPECT_EQ(ann.lapTimes[1].sectorsMs,
             (std::vector<std::optional<int32_t>>{30000, std::nullopt, std::nullopt}));
   EXPECT_TRUE(ann.lapTimes[2].sectorsMs.empty());
@@ -241,11 +250,12 @@ TEST(RfactorXmlReaderTest, AReportWithoutANameIsKnownByItsSlot) {
 TEST(RfactorXmlReaderTest, MessyFilesAreReadAll) {
   const std::string messy =
       HEADER + "<Race>\r\n" +
-      Driver("<Name>Rock & Roll</Name>\r\n<TeamName>Tom&name_apos;s &amp; D&apos;Arcy</TeamName>\r\n"
-             "<VehName>Bad\x01" "Byte</VehName>\r\n<CarNumber>&#55;</CarNumber>\r\n"
-             "<Laps>&#50;</Laps>\r\n<FinishStatus>Finished Normally</FinishStatus>\r\n"
-             "<FinishTime>200.0</FinishTime>\r\n",
-             "<Lap num=\"1\" et=\"1.0\">99.5</Lap>\r\n<Lap num=\"2\" et=\"100.5\">100.5</Lap>\r\n") +
+      Driver(
+          "<Name>Rock & Roll</Name>\r\n<TeamName>Tom&name_apos;s &amp; D&apos;Arcy</TeamName>\r\n"
+          "<VehName>Bad\001Byte</VehName>\r\n<CarNumber>&#55;</CarNumber>\r\n"
+          "<Laps>&#50;</Laps>\r\n<FinishStatus>Finished Normally</FinishStatus>\r\n"
+          "<FinishTime>200.0</FinishTime>\r\n",
+          "<Lap num=\"1\" et=\"1.0\">99.5</Lap>\r\n<Lap num=\"2\" et=\"100.5\">100.5</Lap>\r\n") +
       Driver("<Name>G\xE9rard <<Gg>> Larrousse</Name>\r\n<Laps>1</Laps>\r\n") + "</Race>\r\n" +
       FOOTER + "\x1A\xFF<junk";
   const ResultsFile file = Read(messy);
@@ -254,7 +264,7 @@ TEST(RfactorXmlReaderTest, MessyFilesAreReadAll) {
   ASSERT_EQ(results.size(), 2u);
   EXPECT_EQ(results[0].name, "Rock & Roll");
   EXPECT_EQ(results[0].team, "Tom&name_apos;s & D'Arcy");
-  EXPECT_EQ(results[0].vehicle, "Bad\xEF\xBF\xBD" "Byte");
+  EXPECT_EQ(results[0].vehicle, std::string("Bad\xEF\xBF\xBD") + "Byte");
   EXPECT_EQ(results[0].vehicleNumber, "7");
   EXPECT_EQ(results[0].laps, 2);
   EXPECT_EQ(results[0].raceTimeMs, 200000);
@@ -304,12 +314,18 @@ TEST(RfactorXmlReaderTest, SessionElementsByName) {
     std::optional<SessionKind> kind;
   };
   const Case cases[] = {
-      {"Practice1", SessionKind::Practice}, {"Practice4", SessionKind::Practice},
-      {"TestDay", SessionKind::Practice},   {"Qualify", SessionKind::Qualifying},
-      {"Qualify2", SessionKind::Qualifying}, {"Warmup", SessionKind::Warmup},
-      {"Race", SessionKind::Race},          {"Race3", SessionKind::Race},
-      {"RaceResults", std::nullopt},        {"RaceLaps", std::nullopt},
-      {"RaceTime", std::nullopt},           {"Qualifying", std::nullopt},
+      {"Practice1", SessionKind::Practice},
+      {"Practice4", SessionKind::Practice},
+      {"TestDay", SessionKind::Practice},
+      {"Qualify", SessionKind::Qualifying},
+      {"Qualify2", SessionKind::Qualifying},
+      {"Warmup", SessionKind::Warmup},
+      {"Race", SessionKind::Race},
+      {"Race3", SessionKind::Race},
+      {"RaceResults", std::nullopt},
+      {"RaceLaps", std::nullopt},
+      {"RaceTime", std::nullopt},
+      {"Qualifying", std::nullopt},
       {"race", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SessionKindOf(c.element), c.kind) << c.element;

@@ -100,8 +100,8 @@ TEST_F(StreamCarsTest, PenaltiesNameTheResultTheTextStartsWith) {
   SetStreamEvents(m_session, stream);
   std::vector<std::string> drivers;
   for (const SessionPenalty& penalty : m_session.penalties) drivers.push_back(penalty.driver);
-  EXPECT_EQ(drivers, (std::vector<std::string>{"Anna", "Anna Lee", "Paul / Nick", "", "Anna",
-                                               "Ghost", ""}));
+  EXPECT_EQ(drivers,
+            (std::vector<std::string>{"Anna", "Anna Lee", "Paul / Nick", "", "Anna", "Ghost", ""}));
   EXPECT_EQ(m_session.penalties[1].text, "Anna Lee served 1st Drive Thru penalty");
   EXPECT_EQ(m_session.penalties[1].timeMs, 2000);
 }

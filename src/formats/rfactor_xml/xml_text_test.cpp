@@ -28,9 +28,9 @@ TEST(XmlTextTest, DecodesEntitiesCodePagesAndBadCharacters) {
       {"&amp", "&amp"},
       {"&#233;&#xE9;&#xe9;", "\xC3\xA9\xC3\xA9\xC3\xA9"},
       // References to characters XML doesn't allow, and such characters as written.
-      {"&#0;&#x1;&#xD800;&#x110000;&#xFFFE;", REPLACEMENT + REPLACEMENT + REPLACEMENT +
-                                                   REPLACEMENT + REPLACEMENT},
-      {"a\x01" "b", "a" + REPLACEMENT + "b"},
+      {"&#0;&#x1;&#xD800;&#x110000;&#xFFFE;",
+       REPLACEMENT + REPLACEMENT + REPLACEMENT + REPLACEMENT + REPLACEMENT},
+      {"a\001b", "a" + REPLACEMENT + "b"},
       {std::string("a\0b", 3), "a" + REPLACEMENT + "b"},
       {"x\xEF\xBF\xBFy", "x" + REPLACEMENT + "y"},
       {"tab\there", "tab\there"},
