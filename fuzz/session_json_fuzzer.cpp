@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/readers.h"
 #include "formats/results_file.h"
+#include "formats/rfactor_xml/rfactor_xml_reader.h"
 #include "fuzz/fuzz_support.h"
 #include "json/events_json.h"
 #include "session/events.h"
@@ -18,13 +20,14 @@ namespace {
 
 constexpr std::size_t FILE_NAME_BYTES = 12;
 
-void CheckSession(const Session& session) {
+// `distinctSlots`: the file gives each result a slot of its own (the text logs).
+void CheckSession(const Session& session, bool distinctSlots) {
   FUZZ_CHECK(!session.results.empty());
   const int drivers = static_cast<int>(session.results.size());
   std::set<int> slots;
   for (int i = 0; i < drivers; ++i) {
     const DriverResult& driver = session.results[i];
-    FUZZ_CHECK(slots.insert(driver.slot).second);
+    FUZZ_CHECK(slots.insert(driver.slot).second || !distinctSlots);
     FUZZ_CHECK(driver.position == i + 1);
     if (driver.grid) FUZZ_CHECK(*driver.grid >= 1 && *driver.grid <= drivers);
     if (driver.lapsLed) FUZZ_CHECK(*driver.lapsLed >= 0);
@@ -68,12 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The first bytes name the file too: any bytes, and maybe a kind's suffix.
   const std::string file = std::string(bytes.substr(0, FILE_NAME_BYTES)) + ".txt";
   ResultsFile log = ReadResultsBytes(bytes, file, Windows1252());
+  // The XML results give no slots: their results all have slot 0.
+  const bool distinctSlots = !IsRfactorXml(bytes.substr(0, HEAD_SIZE));
   FUZZ_CHECK(log.status != ResultsStatus::NotOpened);
   FUZZ_CHECK((log.status == ResultsStatus::Read) == !log.sessions.empty());
   std::size_t laps = 0;
   std::size_t drivers = 0;
   for (const Session& session : log.sessions) {
-    CheckSession(session);
+    CheckSession(session, distinctSlots);
     drivers += session.results.size();
     for (const DriverResult& driver : session.results) laps += driver.lapTimes.size();
   }
@@ -84,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::size_t grouped = 0;
   for (const Event& event : events) {
     for (const Session& session : event.sessions) {
-      CheckSession(session);
+      CheckSession(session, distinctSlots);
       grouped += session.results.size();
     }
   }

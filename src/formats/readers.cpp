@@ -1,6 +1,7 @@
 #include "formats/readers.h"
 
 #include "formats/gtr_text/gtr_text_reader.h"
+#include "formats/rfactor_xml/rfactor_xml_reader.h"
 
 namespace pitboard {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 // One line a format.
 constexpr ResultsReader READERS[] = {
     {"the GTR family's text logs", ".txt", IsGtrText, ReadGtrText},
+    {"the XML results of rFactor, rFactor 2, Automobilista and Le Mans Ultimate", ".xml",
+     IsRfactorXml, ReadRfactorXml},
 };
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 const std::string TEXT_LOG =
     "[Header]\r\nGame=RACE 07\r\nScene=GameData\\LOCATIONS\\Monza\\Monza.TRK\r\n\r\n"
     "[Slot000]\r\nDriver=Anna\r\nLaps=1\r\nRaceTime=0:01:50.000\r\n[END]\r\n";
-const std::string NOT_RESULTS = "Not a results file: Pitboard reads the GTR family's text logs.";
+const std::string NOT_RESULTS =
+    "Not a results file: Pitboard reads the GTR family's text logs and the XML results of "
+    "rFactor, rFactor 2, Automobilista and Le Mans Ultimate.";
 const std::string NO_DRIVER = "Not a result log: it has no driver section ([SlotNNN]).";
 
 TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {

@@ -1,6 +1,11 @@
 #include "framework/files.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {
@@ -28,6 +33,11 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
   const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
   if (!file) return std::nullopt;
   std::string bytes;
+  // Room for the file at once where its size is known: a string that grows as
+  // it reads copies a file of megabytes several times over, into fresh pages.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(path), error);
+  if (!error) bytes.reserve(size);
   std::string chunk(READ_CHUNK, '\0');
   while (const std::size_t count = file->Read(chunk.data(), chunk.size())) {
     bytes.append(chunk.data(), count);

@@ -161,7 +161,9 @@ void Renumber(std::vector<DriverResult>& results) {
 
 void ClassifyRace(Session& race) {
   std::vector<DriverResult>& results = race.results;
-  SetLapCrossings(results);
+  const ElapsedColumn column =
+      race.lapElapsedIsLapStart ? ElapsedColumn::LapStart : DetectElapsedColumn(results);
+  SetLapCrossings(results, column);
   std::stable_sort(results.begin(), results.end(), RaceAhead);
   Renumber(results);
   SetRaceGaps(results);

@@ -129,6 +129,26 @@ TEST(LapCrossingsTest, TheElapsedColumnIsReadTheWayTheLapTimesBearOut) {
   EXPECT_EQ(even.results[0].lapTimes[2].crossingMs, 270000);
 }
 
+// A format that says each elapsed value is when its lap began needs no reading
+// worked out: a lap without a time then ends where the next began.
+TEST(LapCrossingsTest, AFormatMaySayTheElapsedValueIsTheLapsStart) {
+  Session race = ReadSession(Slot(0, "a",
+                                  "Laps=3\nLap=(0,50.0,1:30.000)\n"
+                                  "Lap=(1,140.0,--.---)\n"
+                                  "Lap=(2,235.0,1:30.000)\n"
+                                  "RaceTime=DNF\n"),
+                             "test_Race1.txt");
+  // Neither the sums, nor a race time, nor a column both readings fit tell.
+  EXPECT_EQ(race.results[0].lapTimes[1].crossingMs, std::nullopt);
+  race.lapElapsedIsLapStart = true;
+  ClassifySession(race);
+  const std::vector<LapResult>& laps = race.results[0].lapTimes;
+  EXPECT_EQ(laps[0].crossingMs, 90000);
+  EXPECT_EQ(laps[1].crossingMs, 185000);
+  EXPECT_EQ(laps[2].crossingMs, 275000);
+  EXPECT_EQ(laps[1].position, 1);
+}
+
 TEST(LapCrossingsTest, ALapWithoutATimeEndsWhereTheColumnSaysTheNextOneBegan) {
   // Lap 2 has no line; lap 3's line (RACE 07: when lap 2 began) and lap 4's
   // (when lap 3 began) tell when it ended. Lap 5 follows from lap 4's time.

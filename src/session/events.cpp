@@ -73,8 +73,11 @@ Event StartEvent(const Session& first) {
 std::vector<Event> GroupEvents(std::vector<Session> sessions) {
   std::vector<Event> events;
   std::map<EventKey, std::size_t> indexes;
+  // A file's sessions go with its first, even when they run past midnight.
+  std::map<std::string, EventKey> keysOfFiles;
   for (Session& session : sessions) {
-    const auto [found, added] = indexes.emplace(KeyOf(session), events.size());
+    const EventKey& key = keysOfFiles.emplace(session.file, KeyOf(session)).first->second;
+    const auto [found, added] = indexes.emplace(key, events.size());
     if (added) events.push_back(StartEvent(session));
     events[found->second].sessions.push_back(std::move(session));
   }

@@ -35,6 +35,20 @@ DriverResult Driver(const std::string& name, std::optional<std::string> player,
   return driver;
 }
 
+TEST(EventsTest, TheSessionsOfOneFileAreOneEventPastMidnight) {
+  std::vector<Session> sessions = {
+      MakeSession("a/weekend.xml", SessionKind::Qualifying, "2024-03-02T23:30:00", "Fuji"),
+      MakeSession("a/weekend.xml", SessionKind::Race, "2024-03-03T00:10:00", "Fuji"),
+      MakeSession("a/sunday.xml", SessionKind::Race, "2024-03-03T14:00:00", "Fuji"),
+  };
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events[0].sessions.size(), 2u);
+  EXPECT_EQ(events[0].isoDate, "2024-03-02");
+  EXPECT_EQ(events[0].sessions[1].kind, SessionKind::Race);
+  EXPECT_EQ(events[1].sessions.at(0).file, "a/sunday.xml");
+}
+
 TEST(EventsTest, OneFolderOneDayOneTrackMakeAnEvent) {
   std::vector<Session> sessions = {
       MakeSession("a/x_Race1.txt", SessionKind::Race, "2024-03-02T20:00:00", "Anderstorp"),

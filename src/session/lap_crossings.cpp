@@ -115,8 +115,7 @@ ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers) {
   return ElapsedColumn::Untrusted;
 }
 
-void SetLapCrossings(std::vector<DriverResult>& drivers) {
-  ElapsedColumn column = DetectElapsedColumn(drivers);
+void SetLapCrossings(std::vector<DriverResult>& drivers, ElapsedColumn column) {
   Ms raceStart = RaceStart(drivers, column);
   // Without a start on the column's clock, its times can't be set beside the sums.
   if (!raceStart) column = ElapsedColumn::Untrusted;

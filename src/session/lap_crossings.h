@@ -24,8 +24,8 @@ ElapsedColumn DetectElapsedColumn(const std::vector<DriverResult>& drivers);
 // earliest start of a first lap the column gives, else the time lap 1 began)
 // plus the lap times. Where a lap has no time, the column tells when it ended.
 // Where neither tells, a finisher's race time does for his last lap, and his
-// lap times back from it for the laps before.
-void SetLapCrossings(std::vector<DriverResult>& drivers);
+// lap times back from it for the laps before. The column reads as `column`.
+void SetLapCrossings(std::vector<DriverResult>& drivers, ElapsedColumn column);
 
 // Gives every lap with a crossing time its position: the order in which the
 // drivers crossed the line for that lap (at equal times, the order of

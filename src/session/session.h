@@ -145,6 +145,10 @@ struct Session {
   std::optional<std::string> track;     // Scene=: the scene file's name up to its first "."
   std::optional<double> trackLength;    // Track Length=, metres
   std::optional<int> raceMode;          // RaceMode=: the game's mode, not the session's kind
+  // True where the format says that each lap's loggedElapsedMs is when that lap
+  // began (the rFactor lineage's `et`); else the classification works out from
+  // the lap times what the text logs' elapsed column holds.
+  bool lapElapsedIsLapStart = false;
   // In classification order.
   std::vector<DriverResult> results;
   // In the order they happened; empty where the file reports none.
