@@ -6,7 +6,7 @@
 #include "framework/files.h"
 #include "fuzz/fuzz_support.h"
 #include "model/line_reader.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "model/result_log_reader.h"
 
 namespace pitboard::fuzz {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "session/events.h"
-#include "session/session_reader.h"
+#include "formats/results_file.h"
 #include "site/json_document.h"
 
 namespace pitboard::fuzz {
@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   // The first bytes name the file too: any bytes, and maybe a kind's suffix.
   const std::string file = std::string(bytes.substr(0, FILE_NAME_BYTES)) + ".txt";
-  SessionLog log = ReadSessionLogBytes(bytes, file, Windows1252());
-  FUZZ_CHECK(log.status != SessionLogStatus::NotOpened);
-  FUZZ_CHECK((log.status == SessionLogStatus::Read) == !log.sessions.empty());
+  ResultsFile log = ReadResultsBytes(bytes, file, Windows1252());
+  FUZZ_CHECK(log.status != ResultsStatus::NotOpened);
+  FUZZ_CHECK((log.status == ResultsStatus::Read) == !log.sessions.empty());
   std::size_t laps = 0;
   std::size_t drivers = 0;
   for (const Session& session : log.sessions) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/conversion_host.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "model/result_model.h"
 
 namespace pitboard {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/log_text.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

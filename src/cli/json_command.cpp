@@ -10,7 +10,6 @@
 #include "framework/wide_text.h"
 #include "report/page_file.h"
 #include "session/events.h"
-#include "session/session_reader.h"
 #include "site/json_document.h"
 
 namespace pitboard {

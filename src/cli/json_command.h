@@ -2,7 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/text_output.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

@@ -12,7 +12,6 @@
 #include "season/season_loader.h"
 #include "season/standings.h"
 #include "session/events.h"
-#include "session/session_reader.h"
 #include "site/league_plan.h"
 #include "site/standings_page.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/text_output.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "session/session.h"
 
 namespace pitboard {

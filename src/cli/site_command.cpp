@@ -11,7 +11,6 @@
 #include "framework/folders.h"
 #include "framework/wide_text.h"
 #include "session/events.h"
-#include "session/session_reader.h"
 #include "site/index_page.h"
 #include "site/site_plan.h"
 #include "site/site_writer.h"

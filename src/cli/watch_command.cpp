@@ -14,16 +14,14 @@
 #include "framework/folder_watch.h"
 #include "framework/folders.h"
 #include "framework/wide_text.h"
-#include "session/session_reader.h"
+#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {
 
 constexpr int EXIT_STOPPED = 0;
 constexpr int EXIT_FAILED = 1;
-constexpr std::size_t READ_CHUNK = 64 * 1024;
 constexpr std::string_view NOT_OPENED = "Can't open this file.";
-constexpr std::string_view NOT_A_LOG = "Not a result log: it has no driver section ([SlotNNN]).";
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -33,18 +31,6 @@ int64_t NowMs() {
 void Report(TextOutput& err, const std::wstring& path, std::string_view message) {
   err << "pitboard: " << WideToUtf8(path) << ": " << message << "\n";
   err.Flush();
-}
-
-// The bytes of the file at `path`; nullopt when it can't be opened (it went away).
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  std::string chunk(READ_CHUNK, '\0');
-  while (const std::size_t count = file->Read(chunk.data(), chunk.size())) {
-    bytes.append(chunk.data(), count);
-  }
-  return bytes;
 }
 
 // The name of the file `path` names, without its folder.
@@ -134,9 +120,9 @@ class Watch {
 
   // Hands the log to the site, or reports it and takes it out when it is no log.
   bool TakeLog(const std::wstring& path, const std::string& bytes) {
-    SessionLog log = ReadSessionLogBytes(bytes, WideToUtf8(path), m_fallback);
-    if (log.status != SessionLogStatus::Read) {
-      Report(m_err, path, NOT_A_LOG);
+    ResultsFile log = ReadResultsBytes(bytes, WideToUtf8(path), m_fallback);
+    if (log.status != ResultsStatus::Read) {
+      Report(m_err, path, log.problem);
       return Forget(path);
     }
     m_site.SetLog(path, std::move(log.sessions));

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "model/log_text.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

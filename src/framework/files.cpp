@@ -5,6 +5,8 @@
 namespace pitboard {
 namespace {
 
+constexpr std::size_t READ_CHUNK = 64 * 1024;
+
 class BytesFile : public ReadableFile {
  public:
   explicit BytesFile(std::string_view bytes) : m_rest(bytes) {}
@@ -21,6 +23,17 @@ class BytesFile : public ReadableFile {
 };
 
 }  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) {
+  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  std::string chunk(READ_CHUNK, '\0');
+  while (const std::size_t count = file->Read(chunk.data(), chunk.size())) {
+    bytes.append(chunk.data(), count);
+  }
+  return bytes;
+}
 
 std::unique_ptr<ReadableFile> ReadableBytes(std::string_view bytes) {
   return std::make_unique<BytesFile>(bytes);

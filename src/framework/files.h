@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class ReadableFile {
 // anything but a file or a FIFO (a folder, a device, a socket). A FIFO reads as
 // a stream.
 std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path);
+
+// Every byte of the file at `path`; nullopt when it can't be opened.
+std::optional<std::string> ReadWholeFile(const std::wstring& path);
 
 // A ReadableFile over `bytes`, which must outlive it.
 std::unique_ptr<ReadableFile> ReadableBytes(std::string_view bytes);

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "session/events.h"
-#include "session/session_reader.h"
+#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {
@@ -26,9 +26,9 @@ const std::string TESTDATA = std::string(PITBOARD_SOURCE_DIR) + "/src/post/testd
 std::vector<Event> HostileEvent() {
   std::vector<Session> sessions;
   for (const char* name : {"hostile_race_Qualify.txt", "hostile_race_Race1.txt"}) {
-    SessionLog log = ReadSessionLogBytes(ReadFile(TESTDATA + name),
+    ResultsFile log = ReadResultsBytes(ReadFile(TESTDATA + name),
                                          std::string("League Night/") + name, Windows1252());
-    EXPECT_EQ(log.status, SessionLogStatus::Read) << name;
+    EXPECT_EQ(log.status, ResultsStatus::Read) << name;
     for (Session& session : log.sessions) sessions.push_back(std::move(session));
   }
   return GroupEvents(std::move(sessions));

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "framework/mapped_memory.h"
-#include "model/log_text.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

@@ -11,28 +11,18 @@
 #include "season/session_names.h"
 #include "season/wildcard.h"
 #include "session/events.h"
-#include "session/session_reader.h"
+#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {
 
 constexpr int KIND_COUNT = 4;
-constexpr std::size_t READ_BYTES = 64 * 1024;
 
 // A mistake found on `line` of the league file (0: the file as a whole).
 struct Mistake {
   int line = 0;
   std::string problem;
 };
-
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[READ_BYTES];
-  while (const std::size_t read = file->Read(buffer, sizeof buffer)) bytes.append(buffer, read);
-  return bytes;
-}
 
 // Built by appending, which g++ 12 doesn't misread as overlapping copies.
 std::string Quoted(std::string_view text) {
@@ -74,13 +64,10 @@ std::optional<Round> ReadRound(const RoundSpec& spec, const std::wstring& folder
   if (mistake) return std::nullopt;
   std::vector<Session> sessions;
   for (const std::wstring& file : files) {
-    SessionLog log = ReadSessionLog(file, fallback);
-    if (log.status != SessionLogStatus::Read) {
+    ResultsFile log = ReadResultsFile(file, fallback);
+    if (log.status != ResultsStatus::Read) {
       mistake = Mistake{spec.logsLine,
-                        "round " + Quoted(spec.name) + ": " + WideToUtf8(file) + ": " +
-                            (log.status == SessionLogStatus::NotOpened
-                                 ? "Can't open this file."
-                                 : "Not a result log: it has no driver section ([SlotNNN]).")};
+                        "round " + Quoted(spec.name) + ": " + WideToUtf8(file) + ": " + log.problem};
       return std::nullopt;
     }
     for (Session& session : log.sessions) sessions.push_back(std::move(session));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "season/league.h"
 #include "season/stewarding.h"
 

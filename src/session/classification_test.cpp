@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "session/lap_crossings.h"
-#include "session/session_reader.h"
+#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {
 
 // A one-session log: a header, then `slots` as written.
 Session ReadSession(const std::string& slots, std::string_view file = "test.txt") {
-  SessionLog log = ReadSessionLogBytes("[Header]\nGame=GTR2\nScene=X\\Y\\Monza.TRK\n\n" + slots,
+  ResultsFile log = ReadResultsBytes("[Header]\nGame=GTR2\nScene=X\\Y\\Monza.TRK\n\n" + slots,
                                        file, Windows1252());
   EXPECT_EQ(log.sessions.size(), 1u);
   return log.sessions.empty() ? Session{} : log.sessions[0];

@@ -7,7 +7,7 @@
 
 #include "framework/wide_text.h"
 #include "session/events.h"
-#include "session/session_reader.h"
+#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {
@@ -18,13 +18,13 @@ std::string ExamplePath(const std::string& name) {
   return std::string(PITBOARD_SOURCE_DIR) + "/examples/" + name;
 }
 
-SessionLog ReadExample(const std::string& name) {
-  return ReadSessionLog(Utf8ToWide(ExamplePath(name)), Windows1252());
+ResultsFile ReadExample(const std::string& name) {
+  return ReadResultsFile(Utf8ToWide(ExamplePath(name)), Windows1252());
 }
 
 // The one session of a log.
 Session ReadOneSession(const std::string& name) {
-  SessionLog log = ReadExample(name);
+  ResultsFile log = ReadExample(name);
   EXPECT_EQ(log.sessions.size(), 1u) << name;
   return log.sessions.empty() ? Session{} : log.sessions[0];
 }
@@ -100,8 +100,8 @@ TEST(ExampleSessionsTest, EverySessionWithItsKind) {
          "bastien Loeb"}}},
   };
   for (const Case& c : cases) {
-    const SessionLog log = ReadExample(c.file);
-    ASSERT_EQ(log.status, SessionLogStatus::Read) << c.file;
+    const ResultsFile log = ReadExample(c.file);
+    ASSERT_EQ(log.status, ResultsStatus::Read) << c.file;
     ASSERT_EQ(log.sessions.size(), c.sessions.size()) << c.file;
     for (std::size_t i = 0; i < c.sessions.size(); ++i) {
       const Session& session = log.sessions[i];
@@ -486,7 +486,7 @@ TEST(ExampleSessionsTest, RealGtr2SessionStartsAtLapTwo) {
 }
 
 TEST(ExampleSessionsTest, RealRaceRoomFileOfTwoRaces) {
-  const SessionLog log = ReadExample("reallogs/raceroom/race.txt");
+  const ResultsFile log = ReadExample("reallogs/raceroom/race.txt");
   ASSERT_EQ(log.sessions.size(), 2u);
   const Session& second = log.sessions[1];
   // Every slot section is written twice: each driver counts once.
@@ -495,7 +495,7 @@ TEST(ExampleSessionsTest, RealRaceRoomFileOfTwoRaces) {
   EXPECT_EQ(second.results[0].lapsLed, std::nullopt);
   EXPECT_EQ(log.sessions[0].results[0].penalty, 5);
 
-  const SessionLog quit = ReadExample("reallogs/raceroom/race2.txt");
+  const ResultsFile quit = ReadExample("reallogs/raceroom/race2.txt");
   for (const DriverResult& d : quit.sessions.at(0).results) {
     EXPECT_EQ(d.status, DriverStatus::Dnf) << d.name;
     EXPECT_EQ(d.raceTimeMs, std::nullopt) << d.name;
@@ -503,7 +503,7 @@ TEST(ExampleSessionsTest, RealRaceRoomFileOfTwoRaces) {
 }
 
 TEST(ExampleSessionsTest, OurRaceRoomFileEmptyFirstSessionAndARepeatedSection) {
-  const SessionLog log = ReadExample("raceroom_two_sessions.txt");
+  const ResultsFile log = ReadExample("raceroom_two_sessions.txt");
   ASSERT_EQ(log.sessions.size(), 2u);
   const Session& first = log.sessions[0];
   EXPECT_EQ(first.indexInFile, 1);

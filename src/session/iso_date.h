@@ -1,17 +1,16 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace pitboard {
 
-// A log's "TimeString=" value, "2010/09/20 22:37:09", in ISO 8601:
-// "2010-09-20T22:37:09"; "2010-09-20" when only the date reads. Nullopt when
-// the date isn't year/month/day with a real month and day.
-std::optional<std::string> IsoDateTime(std::string_view timeString);
+// "YYYY-MM-DD": the date part of an ISO 8601 date and time.
+inline constexpr std::size_t ISO_DATE_SIZE = 10;
 
 // The date part of an ISO date or date and time.
-std::string_view IsoDatePart(std::string_view isoDateTime);
+inline std::string_view IsoDatePart(std::string_view isoDateTime) {
+  return isoDateTime.substr(0, ISO_DATE_SIZE);
+}
 
 }  // namespace pitboard

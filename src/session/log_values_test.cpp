@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "session/iso_date.h"
-#include "session/session_kind.h"
-
 namespace pitboard {
 namespace {
 
@@ -53,59 +50,6 @@ TEST(LogValuesTest, SecondsCountsAndDecimals) {
   EXPECT_EQ(ReadDecimal("nan"), std::nullopt);
   EXPECT_EQ(ReadDecimal("-4.5"), std::nullopt);
   EXPECT_EQ(ReadDecimal("4.5 m"), std::nullopt);
-}
-
-TEST(IsoDateTest, TimeStrings) {
-  struct Case {
-    std::string_view text;
-    std::optional<std::string> iso;
-  };
-  const Case cases[] = {
-      {"2010/09/20 22:37:09", "2010-09-20T22:37:09"},
-      {"2010/9/2 7:05:00\r\n", "2010-09-02T07:05:00"},
-      {"2010/09/20", "2010-09-20"},
-      {"2010/09/20 late", "2010-09-20"},
-      {"2010/13/20 22:37:09", std::nullopt},
-      {"2010/00/20", std::nullopt},
-      {"20/09", std::nullopt},
-      {"Monday", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsoDateTime(c.text), c.iso) << c.text;
-  EXPECT_EQ(IsoDatePart("2010-09-20T22:37:09"), "2010-09-20");
-}
-
-TEST(SessionKindTest, FromTheFileNameSuffix) {
-  struct Case {
-    std::string_view file;
-    std::optional<SessionKind> kind;
-  };
-  const Case cases[] = {
-      {"1h-Racer_2010_09_20_22_37_09_Race1.txt", SessionKind::Race},
-      {"logs/Cup_2024_03_02_20_30_20_Race2.txt", SessionKind::Race},
-      {"C:\\Results\\Cup_2013_07_16_22_18_32_Qualify.txt", SessionKind::Qualifying},
-      {"Cup_2024_03_02_19_00_05_Practice1.txt", SessionKind::Practice},
-      {"Cup_2024_03_02_19_00_05_PRACTICE2.TXT", SessionKind::Practice},
-      {"Cup_2024_03_02_19_50_00_Warmup.txt", SessionKind::Warmup},
-      {"GTRSpain_2011_04_27_20_11_02_UNIDO.txt", std::nullopt},
-      {"race.txt", std::nullopt},
-      {"Race_logs/results.txt", std::nullopt},
-      {"Cup_Racer.txt", std::nullopt},
-      {"Cup_Race1b.txt", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(KindFromFileName(c.file), c.kind) << c.file;
-}
-
-TEST(SessionKindTest, FromTheContent) {
-  Session session;
-  session.results.resize(2);
-  EXPECT_EQ(KindFromContent(session), SessionKind::Qualifying);
-  session.results[0].raceTimeText = "DNF";
-  EXPECT_EQ(KindFromContent(session), SessionKind::Qualifying);
-  session.results[1].raceTimeText = "-2147483648:-2147483648:-3.000";  // a quit race
-  EXPECT_EQ(KindFromContent(session), SessionKind::Race);
-  session.results[1].raceTimeText = "DQ";
-  EXPECT_EQ(KindFromContent(session), SessionKind::Race);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "session/events.h"
-#include "session/session_reader.h"
+#include "formats/results_file.h"
 
 namespace pitboard {
 namespace {
@@ -22,7 +22,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::vector<Event> EventsOf(const std::string& bytes, const std::string& file) {
-  SessionLog log = ReadSessionLogBytes(bytes, file, Windows1252());
+  ResultsFile log = ReadResultsBytes(bytes, file, Windows1252());
   return GroupEvents(std::move(log.sessions));
 }
 

@@ -8,10 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "model/log_text.h"
+#include "text/code_page.h"
 #include "report/page_in_memory.h"
 #include "session/events.h"
-#include "session/session_reader.h"
+#include "formats/gtr_text/gtr_text_reader.h"
+#include "formats/results_file.h"
 #include "site/index_page.h"
 #include "site/site_plan.h"
 
@@ -29,9 +30,9 @@ std::string ReadFile(const std::string& path) {
 
 // The events of the test log `name`, read as `pitboard site` reads it.
 std::vector<Event> EventsOf(const std::string& name) {
-  SessionLog log =
-      ReadSessionLogBytes(ReadFile(TESTDATA + name), "testdata/" + name, Windows1252());
-  EXPECT_EQ(log.status, SessionLogStatus::Read) << name;
+  ResultsFile log =
+      ReadResultsBytes(ReadFile(TESTDATA + name), "testdata/" + name, Windows1252());
+  EXPECT_EQ(log.status, ResultsStatus::Read) << name;
   return GroupEvents(std::move(log.sessions));
 }
 
@@ -96,8 +97,8 @@ TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
                     "Lap=(4294967296,0,1:50.000)\nRaceTime=-5\n");
   ASSERT_GT(logs.size(), 10u);
   for (const auto& [name, bytes] : logs) {
-    SessionLog log = ReadSessionLogBytes(bytes, name, Windows1252());
-    ASSERT_EQ(log.status, SessionLogStatus::Read) << name;
+    ResultsFile log = ReadGtrText(bytes, name, Windows1252());
+    ASSERT_EQ(log.status, ResultsStatus::Read) << name;
     for (const Event& event : GroupEvents(std::move(log.sessions))) {
       for (const Session& session : event.sessions) {
         PageInMemory sink;

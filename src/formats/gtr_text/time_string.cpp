@@ -1,14 +1,14 @@
-#include "session/iso_date.h"
+#include "formats/gtr_text/time_string.h"
 
 #include <array>
 #include <cstdio>
 
+#include "session/iso_date.h"
 #include "session/log_values.h"
 
 namespace pitboard {
 namespace {
 
-constexpr std::size_t ISO_DATE_SIZE = 10;  // "YYYY-MM-DD"
 constexpr int MAX_YEAR = 9999;
 constexpr int MAX_MONTH = 12;
 constexpr int MAX_DAY = 31;
@@ -47,10 +47,6 @@ std::optional<std::string> IsoDateTime(std::string_view timeString) {
   std::snprintf(text + ISO_DATE_SIZE, sizeof text - ISO_DATE_SIZE, "T%02d:%02d:%02d", (*time)[0],
                 (*time)[1], (*time)[2]);
   return std::string(text);
-}
-
-std::string_view IsoDatePart(std::string_view isoDateTime) {
-  return isoDateTime.substr(0, ISO_DATE_SIZE);
 }
 
 }  // namespace pitboard

@@ -1,4 +1,4 @@
-#include "session/session_reader.h"
+#include "formats/gtr_text/gtr_text_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 namespace pitboard {
 namespace {
 
-SessionLog Read(const std::string& bytes, std::string_view file = "test.txt") {
-  return ReadSessionLogBytes(bytes, file, Windows1252());
+ResultsFile Read(const std::string& bytes, std::string_view file = "test.txt") {
+  return ReadGtrText(bytes, file, Windows1252());
 }
 
 const DriverResult* FindSlot(const Session& session, int slot) {
@@ -24,14 +24,14 @@ const std::string HEADER =
     "Track Length=5534.2847\r\n\r\n";
 
 TEST(SessionReaderTest, ReadsEveryValueOfADriverAndTheHeader) {
-  const SessionLog log = Read(HEADER +
+  const ResultsFile log = Read(HEADER +
                               "[Slot007]\r\nDriver=oron\r\nSteamUser=oron_yas\r\n"
                               "Vehicle=SEAT Leon 2.0 TDI\r\nVehicleNumber=33\r\n"
                               "Team=Consadole Racing\r\nQualTime=2:15.308\r\nLaps=2\r\n"
                               "Lap=(0, -1.000, 2:36.853)\r\nLap=(1, 88.546, 2:15.883)\r\n"
                               "LapDistanceTravelled=52.764290\r\nBestLap=2:15.883\r\n"
                               "RaceTime=0:04:52.736\r\nPenalty=5\r\nTotal Fines=2\r\n");
-  ASSERT_EQ(log.status, SessionLogStatus::Read);
+  ASSERT_EQ(log.status, ResultsStatus::Read);
   ASSERT_EQ(log.sessions.size(), 1u);
   const Session& session = log.sessions[0];
   EXPECT_EQ(session.game, "RACE 07");
@@ -68,7 +68,7 @@ TEST(SessionReaderTest, ReadsEveryValueOfADriverAndTheHeader) {
 }
 
 TEST(SessionReaderTest, LobbyUsernameIsThePlayerAndLapLinesMayLackSpaces) {
-  const SessionLog log = Read(HEADER +
+  const ResultsFile log = Read(HEADER +
                               "[Slot000]\nDriver=jvr\nLobby Username=jvr_gtr\nLaps=4\n"
                               "Lap=(1,211.35,1:41.063)\nLap=(3,413.18,1:39.882)\nRaceTime=DNF\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
@@ -83,7 +83,7 @@ TEST(SessionReaderTest, LobbyUsernameIsThePlayerAndLapLinesMayLackSpaces) {
 
 TEST(SessionReaderTest, TextsAreWholeAndKeysAreOnlyBeforeTheFirstEquals) {
   const std::string longName(300, 'x');
-  const SessionLog log = Read(HEADER + "[Slot000]\nDriver=" + longName +
+  const ResultsFile log = Read(HEADER + "[Slot000]\nDriver=" + longName +
                               "\nTeam=Lap=(1, 2, 3) Driver=Racing\nVehicle= Lister = Storm \n"
                               "RaceTime=0:10:00.000\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
@@ -94,7 +94,7 @@ TEST(SessionReaderTest, TextsAreWholeAndKeysAreOnlyBeforeTheFirstEquals) {
 }
 
 TEST(SessionReaderTest, TextsBecomeUtf8) {
-  const SessionLog log = Read(HEADER +
+  const ResultsFile log = Read(HEADER +
                               "[Slot000]\nDriver=MOT\xD6RHEAD\nTeam=S\xC3\xA9"
                               "bastien\n"
                               "RaceTime=0:10:00.000\n");
@@ -106,7 +106,7 @@ TEST(SessionReaderTest, TextsBecomeUtf8) {
 }
 
 TEST(SessionReaderTest, EverySessionOfAFileEndsAtEnd) {
-  const SessionLog log = Read(HEADER +
+  const ResultsFile log = Read(HEADER +
                               "[END]\n"  // an empty session is skipped
                               "[Slot000]\nDriver=A\nLaps=1\nRaceTime=0:01:00.000\n"
                               "[Slot001]\nDriver=B\nLaps=1\nRaceTime=0:01:01.000\n"
@@ -114,7 +114,7 @@ TEST(SessionReaderTest, EverySessionOfAFileEndsAtEnd) {
                               "[END]\n\n"
                               "[Slot001]\nDriver=B\nLaps=3\nRaceTime=0:03:00.000\n"
                               "[END]\n[END]\n");
-  ASSERT_EQ(log.status, SessionLogStatus::Read);
+  ASSERT_EQ(log.status, ResultsStatus::Read);
   ASSERT_EQ(log.sessions.size(), 2u);
   const Session& first = log.sessions[0];
   ASSERT_EQ(first.results.size(), 2u);  // slot 0 counts once: the later section holds
@@ -130,8 +130,8 @@ TEST(SessionReaderTest, EverySessionOfAFileEndsAtEnd) {
 }
 
 TEST(SessionReaderTest, WhatTheHeaderLacksIsUnknown) {
-  const SessionLog log = Read("[Slot003]\nDriver=Solo\nLaps=2\nRaceTime=0:03:00.000\n");
-  ASSERT_EQ(log.status, SessionLogStatus::Read);
+  const ResultsFile log = Read("[Slot003]\nDriver=Solo\nLaps=2\nRaceTime=0:03:00.000\n");
+  ASSERT_EQ(log.status, ResultsStatus::Read);
   const Session& session = log.sessions.at(0);
   EXPECT_EQ(session.game, std::nullopt);
   EXPECT_EQ(session.version, std::nullopt);
@@ -153,12 +153,12 @@ TEST(SessionReaderTest, OnlyAFileWithoutAnyDriverIsNoLog) {
       std::string("\0\0\0", 3),
   };
   for (const std::string& bytes : cases) {
-    EXPECT_EQ(Read(bytes).status, SessionLogStatus::NoDriver) << bytes;
+    EXPECT_EQ(Read(bytes).status, ResultsStatus::NoDriver) << bytes;
   }
 }
 
 TEST(SessionReaderTest, LinesOfOtherSectionsBelongToNoDriver) {
-  const SessionLog log = Read(HEADER +
+  const ResultsFile log = Read(HEADER +
                               "[Slot000]\nDriver=A\nLaps=1\nRaceTime=0:01:00.000\n"
                               "[Chat]\nDriver=Spectator\nLaps=99\n");
   const DriverResult& d = log.sessions.at(0).results.at(0);
@@ -167,7 +167,7 @@ TEST(SessionReaderTest, LinesOfOtherSectionsBelongToNoDriver) {
 }
 
 TEST(SessionReaderTest, ANulByteEndsItsLine) {
-  const SessionLog log =
+  const ResultsFile log =
       Read(std::string("//[[gMa1.000f (c)2004    ]] [[") + std::string(12, '\0') + "]]\r\n" +
            HEADER + "[Slot000]\nDriver=Ann" + std::string(1, '\0') +
            "ouncer\n"
@@ -178,7 +178,7 @@ TEST(SessionReaderTest, ANulByteEndsItsLine) {
 TEST(SessionReaderTest, ALapIndexNoLogCouldHoldIsIgnored) {
   // Laps without a line below the highest one cost memory: no more of them
   // than the log has bytes.
-  const SessionLog log = Read(HEADER +
+  const ResultsFile log = Read(HEADER +
                               "[Slot000]\nDriver=A\nLaps=3\nLap=(2000000000, 1.0, 1:00.000)\n"
                               "Lap=(2, 1.0, 1:00.000)\nRaceTime=0:03:00.000\n");
   EXPECT_EQ(log.sessions.at(0).results.at(0).lapTimes.size(), 3u);
@@ -194,9 +194,27 @@ TEST(SessionReaderTest, TheFileNameTellsTheKind) {
   EXPECT_EQ(Read(qualifyingLooking, "x.txt").sessions.at(0).kind, SessionKind::Qualifying);
 }
 
-TEST(SessionReaderTest, AFileThatCantBeOpenedIsReported) {
-  EXPECT_EQ(ReadSessionLog(L"/nonexistent/folder/log.txt", Windows1252()).status,
-            SessionLogStatus::NotOpened);
+TEST(GtrTextTest, TheFirstBytesTellALog) {
+  struct Case {
+    std::string head;
+    bool log;
+  };
+  const Case cases[] = {
+      {HEADER, true},
+      {"\xEF\xBB\xBF[Header]\nGame=GTR2\n", true},
+      {std::string("//[[gMa1.000f (c)2004    ]] [[") + std::string(12, '\0') + "]]\r\n\r\n[Header]",
+       true},
+      {" \t\r\n\r\n  [Slot001]\r\nDriver=A\r\n", true},
+      {"[Header]", true},
+      {"", false},
+      {"\r\n\r\n", false},
+      {"Shopping list\r\n[Header]\r\n", false},
+      {"[Race]\r\nRaceMode=5\r\n[Header]\r\n", false},
+      {"<?xml version=\"1.0\"?>\n<rFactorXML>", false},
+      {"{\"TrackName\": \"monza\"}", false},
+      {"// a comment\n[Head", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsGtrText(c.head), c.log) << c.head;
 }
 
 }  // namespace

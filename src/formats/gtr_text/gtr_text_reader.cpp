@@ -1,20 +1,23 @@
-#include "session/session_reader.h"
+#include "formats/gtr_text/gtr_text_reader.h"
 
 #include <algorithm>
-#include <memory>
 #include <unordered_map>
 
-#include "framework/files.h"
-#include "framework/wide_text.h"
+#include "formats/gtr_text/log_kind.h"
+#include "formats/gtr_text/time_string.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
 #include "session/classification.h"
-#include "session/iso_date.h"
 #include "session/log_values.h"
-#include "session/session_kind.h"
 
 namespace pitboard {
 namespace {
+
+constexpr std::string_view NO_DRIVER = "Not a result log: it has no driver section ([SlotNNN]).";
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+constexpr std::string_view SIGNATURE_START = "//";  // "//[[gMa1.000f (c)2004]] ..."
+constexpr std::string_view HEADER_SECTION = "[Header]";
+constexpr std::string_view SLOT_SECTION = "[Slot";
 
 // The keys the session reader reads beyond the classic ones.
 enum SessionKey : KeySet {
@@ -115,10 +118,11 @@ class SessionLogReader {
     }
   }
 
-  SessionLog Finish() {
+  ResultsFile Finish() {
     EndSession();
-    SessionLog log;
-    log.status = m_sessions.empty() ? SessionLogStatus::NoDriver : SessionLogStatus::Read;
+    ResultsFile log;
+    log.status = m_sessions.empty() ? ResultsStatus::NoDriver : ResultsStatus::Read;
+    if (m_sessions.empty()) log.problem = std::string(NO_DRIVER);
     log.sessions = std::move(m_sessions);
     return log;
   }
@@ -260,7 +264,7 @@ class SessionLogReader {
 
 // Hands every line of the log to `reader`, without its line end; a NUL byte
 // ends its line's text, as in the classic reading.
-SessionLog ReadLines(LineReader& lines, SessionLogReader& reader) {
+ResultsFile ReadLines(LineReader& lines, SessionLogReader& reader) {
   std::string_view line;
   while (lines.NextLine(line)) {
     reader.CountBytes(line.size());
@@ -274,19 +278,24 @@ SessionLog ReadLines(LineReader& lines, SessionLogReader& reader) {
 
 }  // namespace
 
-SessionLog ReadSessionLogBytes(std::string_view bytes, std::string_view file,
-                               const CodePage& fallback) {
-  LineReader lines(bytes);
-  SessionLogReader reader(file, fallback);
-  return ReadLines(lines, reader);
+bool IsGtrText(std::string_view head) {
+  if (head.substr(0, UTF8_BOM.size()) == UTF8_BOM) head.remove_prefix(UTF8_BOM.size());
+  while (!head.empty()) {
+    const std::size_t end = head.find('\n');
+    const std::string_view line = TrimBlanks(head.substr(0, end));
+    if (!line.empty() && line.substr(0, SIGNATURE_START.size()) != SIGNATURE_START) {
+      return line.substr(0, HEADER_SECTION.size()) == HEADER_SECTION ||
+             line.substr(0, SLOT_SECTION.size()) == SLOT_SECTION;
+    }
+    if (end == std::string_view::npos) break;
+    head.remove_prefix(end + 1);
+  }
+  return false;
 }
 
-SessionLog ReadSessionLog(const std::wstring& path, const CodePage& fallback) {
-  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
-  if (!file) return SessionLog{};
-  LineReader lines(*file);
-  const std::string name = WideToUtf8(path);
-  SessionLogReader reader(name, fallback);
+ResultsFile ReadGtrText(std::string_view bytes, std::string_view file, const CodePage& fallback) {
+  LineReader lines(bytes);
+  SessionLogReader reader(file, fallback);
   return ReadLines(lines, reader);
 }
 

@@ -1,4 +1,4 @@
-#include "model/log_text.h"
+#include "text/code_page.h"
 
 #include <gtest/gtest.h>
 

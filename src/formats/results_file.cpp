@@ -1,0 +1,71 @@
+#include "formats/results_file.h"
+
+#include <cctype>
+#include <optional>
+
+#include "formats/readers.h"
+#include "framework/files.h"
+#include "framework/wide_text.h"
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view NOT_OPENED = "Can't open this file.";
+
+// True when `file` ends in `extension`, in any case.
+bool HasExtension(std::string_view file, std::string_view extension) {
+  if (file.size() < extension.size()) return false;
+  file.remove_prefix(file.size() - extension.size());
+  for (std::size_t i = 0; i < extension.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(file[i])) != extension[i]) return false;
+  }
+  return true;
+}
+
+// The reader whose sniff takes `bytes`, else the one of the file's ending.
+const ResultsReader* ReaderFor(std::string_view bytes, std::string_view file) {
+  const std::string_view head = bytes.substr(0, HEAD_SIZE);
+  for (const ResultsReader& reader : ResultsReaders()) {
+    if (reader.sniff(head)) return &reader;
+  }
+  for (const ResultsReader& reader : ResultsReaders()) {
+    if (HasExtension(file, reader.extension)) return &reader;
+  }
+  return nullptr;
+}
+
+// "Not a results file: Pitboard reads A, B and C."
+std::string NotResultsProblem() {
+  const std::span<const ResultsReader> readers = ResultsReaders();
+  std::string problem = "Not a results file: Pitboard reads ";
+  for (std::size_t i = 0; i < readers.size(); ++i) {
+    if (i > 0) problem.append(i + 1 == readers.size() ? " and " : ", ");
+    problem.append(readers[i].name);
+  }
+  return problem.append(".");
+}
+
+}  // namespace
+
+ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
+                             const CodePage& fallback) {
+  if (const ResultsReader* reader = ReaderFor(bytes, file)) {
+    return reader->read(bytes, file, fallback);
+  }
+  ResultsFile results;
+  results.status = ResultsStatus::NotResults;
+  results.problem = NotResultsProblem();
+  return results;
+}
+
+ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    ResultsFile results;
+    results.problem = std::string(NOT_OPENED);
+    return results;
+  }
+  return ReadResultsBytes(*bytes, WideToUtf8(path), fallback);
+}
+
+}  // namespace pitboard

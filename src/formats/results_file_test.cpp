@@ -1,0 +1,58 @@
+#include "formats/results_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_folder.h"
+
+namespace pitboard {
+namespace {
+
+const std::string TEXT_LOG =
+    "[Header]\r\nGame=RACE 07\r\nScene=GameData\\LOCATIONS\\Monza\\Monza.TRK\r\n\r\n"
+    "[Slot000]\r\nDriver=Anna\r\nLaps=1\r\nRaceTime=0:01:50.000\r\n[END]\r\n";
+const std::string NOT_RESULTS = "Not a results file: Pitboard reads the GTR family's text logs.";
+const std::string NO_DRIVER = "Not a result log: it has no driver section ([SlotNNN]).";
+
+TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {
+  struct Case {
+    std::string bytes;
+    std::string file;
+    ResultsStatus status;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {TEXT_LOG, "Monza_Race1.txt", ResultsStatus::Read, ""},
+      {TEXT_LOG, "monza.log", ResultsStatus::Read, ""},
+      {TEXT_LOG, "results", ResultsStatus::Read, ""},
+      {"\xEF\xBB\xBF" + TEXT_LOG, "Monza.XML", ResultsStatus::Read, ""},
+      {"[Header]\r\nGame=GTR\r\n", "empty.json", ResultsStatus::NoDriver, NO_DRIVER},
+      {"Shopping list\r\nmilk\r\n", "notes.txt", ResultsStatus::NoDriver, NO_DRIVER},
+      {"", "EMPTY.TXT", ResultsStatus::NoDriver, NO_DRIVER},
+      {"Shopping list\r\nmilk\r\n", "notes.md", ResultsStatus::NotResults, NOT_RESULTS},
+      {"{\"Sessions\": []}", "results.json", ResultsStatus::NotResults, NOT_RESULTS},
+      {"", "txt", ResultsStatus::NotResults, NOT_RESULTS},
+  };
+  for (const Case& c : cases) {
+    const ResultsFile results = ReadResultsBytes(c.bytes, c.file, Windows1252());
+    EXPECT_EQ(results.status, c.status) << c.file;
+    EXPECT_EQ(results.problem, c.problem) << c.file;
+    EXPECT_EQ(results.sessions.empty(), c.status != ResultsStatus::Read) << c.file;
+  }
+}
+
+TEST(ResultsFileTest, AFileIsReadByItsContentAndNamedByItsPath) {
+  TestFolder folder;
+  const ResultsFile read = ReadResultsFile(folder.Write("Monza_Qualify.dat", TEXT_LOG), Windows1252());
+  ASSERT_EQ(read.status, ResultsStatus::Read);
+  EXPECT_EQ(read.sessions.at(0).file, folder.Path("Monza_Qualify.dat").string());
+  EXPECT_EQ(read.sessions.at(0).kind, SessionKind::Qualifying);
+
+  const ResultsFile missing = ReadResultsFile(folder.WidePath("missing.txt"), Windows1252());
+  EXPECT_EQ(missing.status, ResultsStatus::NotOpened);
+  EXPECT_EQ(missing.problem, "Can't open this file.");
+}
+
+}  // namespace
+}  // namespace pitboard
