@@ -1,6 +1,7 @@
 #include "formats/readers.h"
 
 #include "formats/gtr_text/gtr_text_reader.h"
+#include "formats/server_json/server_json_reader.h"
 
 namespace pitboard {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 // One line a format.
 constexpr ResultsReader READERS[] = {
     {"the GTR family's text logs", ".txt", IsGtrText, ReadGtrText},
+    {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers", ".json",
+     IsServerJson, ReadServerJson},
 };
 
 }  // namespace
