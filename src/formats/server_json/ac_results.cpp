@@ -51,19 +51,17 @@ std::optional<std::pair<std::string, std::string>> FileDate(std::string_view fil
   return std::pair{*iso, std::string(stem.substr(0, stem.size() - rest.size() - 1))};
 }
 
-// The index of `driver` in `names`, added (with his account) when missing.
-std::size_t IndexIn(std::vector<std::string>& names, std::vector<std::optional<std::string>>& accounts,
-                    const std::optional<std::string>& driver,
-                    const std::optional<std::string>& account) {
-  const std::string name = driver.value_or("");
-  const auto found = std::find(names.begin(), names.end(), name);
-  if (found != names.end()) return static_cast<std::size_t>(found - names.begin());
-  names.push_back(name);
-  accounts.push_back(account);
-  return names.size() - 1;
-}
-
 }  // namespace
+
+std::size_t AcResults::Crew::IndexOf(const std::string& name,
+                                     const std::optional<std::string>& account) {
+  const auto [found, added] = index.emplace(name, names.size());
+  if (added) {
+    names.push_back(name);
+    accounts.push_back(account);
+  }
+  return found->second;
+}
 
 std::span<const RecordPath> AcResults::Paths() const { return PATHS; }
 
@@ -124,7 +122,7 @@ void AcResults::TakeRow(const Json& row) {
   Car& car = CarOf(IntegerOf(Member(row, "CarId")), driver);
   DriverResult& result = car.result;
   if (std::optional<std::string> model = TextOf(Member(row, "CarModel"))) result.vehicle = model;
-  if (driver) IndexIn(car.rowDrivers, car.rowAccounts, driver, TextOf(Member(row, "DriverGuid")));
+  if (driver) car.rowDrivers.IndexOf(*driver, TextOf(Member(row, "DriverGuid")));
   const std::optional<int32_t> bestLapMs = TimeOf(Member(row, "BestLap"), NO_TIME_FROM);
   if (bestLapMs && (!result.loggedBestLapMs || *bestLapMs < *result.loggedBestLapMs)) {
     result.loggedBestLapMs = bestLapMs;
@@ -146,7 +144,7 @@ void AcResults::TakeLap(const Json& lap) {
   taken.valid = IntegerOf(Member(lap, "Cuts")).value_or(0) <= 0;
   taken.compound = TextOf(Member(lap, "Tyre"));
   taken.driver = static_cast<int>(
-      IndexIn(car.crew, car.accounts, driver, TextOf(Member(lap, "DriverGuid"))));
+      car.crew.IndexOf(driver.value_or(""), TextOf(Member(lap, "DriverGuid"))));
   // `Timestamp` is when the lap ended.
   const std::optional<int64_t> end = IntegerOf(Member(lap, "Timestamp"));
   std::optional<int64_t>& start = car.lapStarts.emplace_back();
@@ -183,13 +181,15 @@ std::vector<DriverResult> AcResults::Results(bool race) {
     if (!car.tookPart) continue;
     DriverResult& result = car.result;
     // Who drove its laps, then whoever else its rows name.
-    for (std::size_t i = 0; i < car.rowDrivers.size(); ++i) {
-      IndexIn(car.crew, car.accounts, car.rowDrivers[i], car.rowAccounts[i]);
+    const Crew& rows = car.rowDrivers;
+    for (std::size_t i = 0; i < rows.names.size(); ++i) {
+      car.crew.IndexOf(rows.names[i], rows.accounts[i]);
     }
-    result.name = JoinedNames(car.crew);
-    if (car.crew.size() == 1) result.player = car.accounts.front();
-    if (car.crew.size() > 1) {
-      for (const std::string& name : car.crew) result.drivers.push_back({name, 0});
+    const std::vector<std::string>& crew = car.crew.names;
+    result.name = JoinedNames(crew);
+    if (crew.size() == 1) result.player = car.crew.accounts.front();
+    if (crew.size() > 1) {
+      for (const std::string& name : crew) result.drivers.push_back({name, 0});
     }
     for (std::size_t i = 0; i < result.lapTimes.size(); ++i) {
       LapResult& lap = result.lapTimes[i];

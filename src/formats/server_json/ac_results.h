@@ -29,16 +29,22 @@ class AcResults final : public GameResults {
   // driver's name, so that every row and lap finds its car.
   using CarKey = std::string;
 
+  // Drivers in the order they first came, each once, with his account.
+  struct Crew {
+    std::vector<std::string> names;
+    std::vector<std::optional<std::string>> accounts;
+    std::unordered_map<std::string, std::size_t> index;
+
+    // The index of `name`, added with `account` when new.
+    std::size_t IndexOf(const std::string& name, const std::optional<std::string>& account);
+  };
+
   // A car as its rows and laps build it.
   struct Car {
     DriverResult result;
     std::optional<int64_t> carId;
-    // Who drove its laps, in the order of their first, and each one's account.
-    std::vector<std::string> crew;
-    std::vector<std::optional<std::string>> accounts;
-    // The drivers its rows name (the slot's last), and theirs.
-    std::vector<std::string> rowDrivers;
-    std::vector<std::optional<std::string>> rowAccounts;
+    Crew crew;        // who drove its laps
+    Crew rowDrivers;  // the drivers its rows name (the slot's last)
     // When each of its laps began, on the server's clock, where it tells.
     std::vector<std::optional<int64_t>> lapStarts;
     bool tookPart = false;  // a lap, a best lap or a total time: not a slot left unused

@@ -112,6 +112,40 @@ std::string PenaltyText(const Json& penalty, bool afterRace) {
   return text;
 }
 
+// The name of a car's driver or drivers, and a shared car's `drivers`.
+void SetDrivers(const Json& line, DriverResult& result) {
+  const std::vector<Json>& drivers = ElementsOf(Member(line, "car", "drivers"));
+  std::vector<std::string> names;
+  for (const Json& driver : drivers) names.push_back(DriverName(driver));
+  if (names.empty()) {
+    if (const Json* current = Member(line, "currentDriver")) names.push_back(DriverName(*current));
+  }
+  result.name = JoinedNames(names);
+  if (names.size() > 1) {
+    for (std::string& name : names) result.drivers.push_back({std::move(name), 0});
+  } else if (drivers.size() == 1) {
+    result.player = TextOf(Member(drivers[0], "playerId"));
+  }
+}
+
+// The car's model, number, team, class and cup.
+void SetCar(const Json& line, DriverResult& result) {
+  const std::optional<int64_t> modelNumber = IntegerOf(Member(line, "car", "carModel"));
+  const AccCarModel* model = modelNumber ? FindAccCarModel(*modelNumber) : nullptr;
+  if (model) {
+    result.vehicle = std::string(model->name);
+  } else if (modelNumber) {
+    result.vehicle = "Car " + NumberText(*modelNumber);
+  }
+  if (std::optional<int64_t> number = IntegerOf(Member(line, "car", "raceNumber"))) {
+    result.vehicleNumber = NumberText(*number);
+  }
+  result.team = TextOf(Member(line, "car", "teamName"));
+  result.carClass = TextOf(Member(line, "car", "carGroup"));
+  if (!result.carClass && model) result.carClass = std::string(model->carClass);
+  result.category = CupCategory(Member(line, "car", "cupCategory"));
+}
+
 }  // namespace
 
 std::span<const RecordPath> AccResults::Paths() const { return PATHS; }
@@ -149,32 +183,8 @@ void AccResults::TakeLine(const Json& line) {
   if (car.carId && *car.carId >= 0 && *car.carId <= std::numeric_limits<int>::max()) {
     result.slot = static_cast<int>(*car.carId);
   }
-  const std::vector<Json>& drivers = ElementsOf(Member(line, "car", "drivers"));
-  std::vector<std::string> names;
-  for (const Json& driver : drivers) names.push_back(DriverName(driver));
-  if (names.empty()) {
-    if (const Json* current = Member(line, "currentDriver")) names.push_back(DriverName(*current));
-  }
-  result.name = JoinedNames(names);
-  if (names.size() > 1) {
-    for (std::string& name : names) result.drivers.push_back({std::move(name), 0});
-  } else if (drivers.size() == 1) {
-    result.player = TextOf(Member(drivers[0], "playerId"));
-  }
-  const std::optional<int64_t> modelNumber = IntegerOf(Member(line, "car", "carModel"));
-  const AccCarModel* model = modelNumber ? FindAccCarModel(*modelNumber) : nullptr;
-  if (model) {
-    result.vehicle = std::string(model->name);
-  } else if (modelNumber) {
-    result.vehicle = "Car " + NumberText(*modelNumber);
-  }
-  if (std::optional<int64_t> number = IntegerOf(Member(line, "car", "raceNumber"))) {
-    result.vehicleNumber = NumberText(*number);
-  }
-  result.team = TextOf(Member(line, "car", "teamName"));
-  result.carClass = TextOf(Member(line, "car", "carGroup"));
-  if (!result.carClass && model) result.carClass = std::string(model->carClass);
-  result.category = CupCategory(Member(line, "car", "cupCategory"));
+  SetDrivers(line, result);
+  SetCar(line, result);
   const std::optional<int64_t> lapCount = IntegerOf(Member(line, "timing", "lapCount"));
   if (lapCount && *lapCount >= 0) {
     result.laps = static_cast<int>(std::min<int64_t>(*lapCount, std::numeric_limits<int>::max()));

@@ -60,6 +60,24 @@ void SetSectors(const Json& lap, LapResult& result) {
   for (std::size_t i = sectors.size() - 1; i > 0; --i) *sectors[i] -= *sectors[i - 1];
 }
 
+// A lap of `player`, and its incidents.
+void TakeLap(const Json& lap, DriverResult& player, std::vector<Incident>& incidents) {
+  LapResult& taken = player.lapTimes.emplace_back();
+  taken.ms = TimeOf(Member(lap, "Time"), NO_TIME_FROM);
+  SetSectors(lap, taken);
+  taken.valid = FlagOf(Member(lap, "Valid")).value_or(true);
+  taken.pit = FlagOf(Member(lap, "PitStopOccured")).value_or(false);
+  if (taken.ms) ++player.laps;  // the laps with a time are the laps completed
+  for (const Json& incident : ElementsOf(Member(lap, "Incidents"))) {
+    Incident& report = incidents.emplace_back();
+    report.lap = static_cast<int>(player.lapTimes.size());
+    report.driver = player.name;
+    if (const Json* points = Member(incident, "Points"); points && points->is_number()) {
+      report.strength = points->get<double>();
+    }
+  }
+}
+
 // "/Date(1459003463775)/": milliseconds since 1970 began, in UTC.
 std::optional<std::string> IsoDateOf(const std::string& time) {
   const std::size_t open = time.find('(');
@@ -134,20 +152,7 @@ void RaceRoomResults::TakePlayer(const Json& player, SessionBuild& session) {
   result.raceTimeMs = TimeOf(Member(player, "TotalTime"), NO_TIME_FROM);
   result.statusAsRead = StatusOf(TextOf(Member(player, "FinishStatus")));
   for (const Json& lap : ElementsOf(Member(player, "RaceSessionLaps"))) {
-    LapResult& taken = result.lapTimes.emplace_back();
-    taken.ms = TimeOf(Member(lap, "Time"), NO_TIME_FROM);
-    SetSectors(lap, taken);
-    taken.valid = FlagOf(Member(lap, "Valid")).value_or(true);
-    taken.pit = FlagOf(Member(lap, "PitStopOccured")).value_or(false);
-    if (taken.ms) ++result.laps;
-    for (const Json& incident : ElementsOf(Member(lap, "Incidents"))) {
-      Incident& report = session.incidents.emplace_back();
-      report.lap = static_cast<int>(result.lapTimes.size());
-      report.driver = result.name;
-      if (const Json* points = Member(incident, "Points"); points && points->is_number()) {
-        report.strength = points->get<double>();
-      }
-    }
+    TakeLap(lap, result, session.incidents);
   }
   session.results.push_back(std::move(result));
 }
