@@ -24,7 +24,8 @@ void CheckSession(const Session& session) {
   std::set<int> slots;
   for (int i = 0; i < drivers; ++i) {
     const DriverResult& driver = session.results[i];
-    FUZZ_CHECK(slots.insert(driver.slot).second);
+    // A slot the file numbers is one driver's; readers of files that number none give 0.
+    if (driver.slot != 0) FUZZ_CHECK(slots.insert(driver.slot).second);
     FUZZ_CHECK(driver.position == i + 1);
     if (driver.grid) FUZZ_CHECK(*driver.grid >= 1 && *driver.grid <= drivers);
     if (driver.lapsLed) FUZZ_CHECK(*driver.lapsLed >= 0);
