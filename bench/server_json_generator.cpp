@@ -18,9 +18,8 @@ constexpr std::array<std::string_view, 10> FIRST_NAMES = {
 constexpr std::array<std::string_view, 10> LAST_NAMES = {
     "Berg", "Dunn", "Falk", "Hagen", "Ivarsson", "Jansen", "Krause", "Lund", "Meyer", "Nyberg"};
 constexpr std::array<int, 8> ACC_MODELS = {34, 32, 30, 31, 35, 25, 33, 36};
-constexpr std::array<std::string_view, 4> AC_MODELS = {"ks_porsche_911_gt3_r_2016",
-                                                       "ks_audi_r8_lms_2016", "bmw_z4_gt3",
-                                                       "ks_mercedes_amg_gt3"};
+constexpr std::array<std::string_view, 4> AC_MODELS = {
+    "ks_porsche_911_gt3_r_2016", "ks_audi_r8_lms_2016", "bmw_z4_gt3", "ks_mercedes_amg_gt3"};
 constexpr int64_t MS_PER_MINUTE = 60000;
 constexpr int64_t PIT_STOP_MS = 25000;
 constexpr int64_t STANDING_START_MS = 8000;
@@ -139,7 +138,9 @@ std::vector<Crossing> Crossings(const std::vector<Car>& cars) {
   return crossings;
 }
 
-Json Sectors(const Lap& lap) { return Json::array({lap.sectors[0], lap.sectors[1], lap.sectors[2]}); }
+Json Sectors(const Lap& lap) {
+  return Json::array({lap.sectors[0], lap.sectors[1], lap.sectors[2]});
+}
 
 std::string Utf16LeWithMark(const std::string& utf8) {
   std::string bytes = "\xFF\xFE";
@@ -173,30 +174,29 @@ std::string AccFile(const std::vector<Car>& cars) {
     }
     const Lap* last = car->laps.empty() ? nullptr : &car->laps.back();
     const int64_t best = car->Best();
-    lines.push_back(
-        {{"car",
-          {{"carId", 1001 + i},
-           {"raceNumber", 2 + i * 3},
-           {"carModel", ACC_MODELS[static_cast<std::size_t>(i) % ACC_MODELS.size()]},
-           {"cupCategory", i % 3},
-           {"carGroup", "GT3"},
-           {"teamName", "Team " + std::to_string(1 + i / 2)},
-           {"nationality", 0},
-           {"carGuid", -1},
-           {"teamGuid", -1},
-           {"drivers", drivers}}},
-         {"currentDriver", drivers.back()},
-         {"currentDriverIndex", static_cast<int>(car->drivers.size()) - 1},
-         {"timing",
-          {{"lastLap", last ? last->ms : ACC_NO_TIME},
-           {"lastSplits", last ? Sectors(*last) : Json::array()},
-           {"bestLap", best > 0 ? best : ACC_NO_TIME},
-           {"bestSplits", Json::array({ACC_NO_TIME, ACC_NO_TIME, ACC_NO_TIME})},
-           {"totalTime", car->laps.empty() ? ACC_NO_TIME : car->Total()},
-           {"lapCount", car->laps.size()},
-           {"lastSplitId", 0}}},
-         {"missingMandatoryPitstop", 0},
-         {"driverTotalTimes", Json::array({static_cast<double>(car->Total())})}});
+    lines.push_back({{"car",
+                      {{"carId", 1001 + i},
+                       {"raceNumber", 2 + i * 3},
+                       {"carModel", ACC_MODELS[static_cast<std::size_t>(i) % ACC_MODELS.size()]},
+                       {"cupCategory", i % 3},
+                       {"carGroup", "GT3"},
+                       {"teamName", "Team " + std::to_string(1 + i / 2)},
+                       {"nationality", 0},
+                       {"carGuid", -1},
+                       {"teamGuid", -1},
+                       {"drivers", drivers}}},
+                     {"currentDriver", drivers.back()},
+                     {"currentDriverIndex", static_cast<int>(car->drivers.size()) - 1},
+                     {"timing",
+                      {{"lastLap", last ? last->ms : ACC_NO_TIME},
+                       {"lastSplits", last ? Sectors(*last) : Json::array()},
+                       {"bestLap", best > 0 ? best : ACC_NO_TIME},
+                       {"bestSplits", Json::array({ACC_NO_TIME, ACC_NO_TIME, ACC_NO_TIME})},
+                       {"totalTime", car->laps.empty() ? ACC_NO_TIME : car->Total()},
+                       {"lapCount", car->laps.size()},
+                       {"lastSplitId", 0}}},
+                     {"missingMandatoryPitstop", 0},
+                     {"driverTotalTimes", Json::array({static_cast<double>(car->Total())})}});
   }
   Json laps = Json::array();
   for (const Crossing& crossing : Crossings(cars)) {
@@ -209,9 +209,13 @@ std::string AccFile(const std::vector<Car>& cars) {
   }
   Json penalties = Json::array();
   for (int i = 3; i < static_cast<int>(cars.size()); i += 9) {
-    penalties.push_back({{"carId", 1001 + i}, {"driverIndex", 0}, {"reason", "Cutting"},
-                         {"penalty", "DriveThrough"}, {"penaltyValue", 3},
-                         {"violationInLap", 4 + i}, {"clearedInLap", 6 + i}});
+    penalties.push_back({{"carId", 1001 + i},
+                         {"driverIndex", 0},
+                         {"reason", "Cutting"},
+                         {"penalty", "DriveThrough"},
+                         {"penaltyValue", 3},
+                         {"violationInLap", 4 + i},
+                         {"clearedInLap", 6 + i}});
   }
   Json document = {{"sessionType", "R"},
                    {"trackName", "monza"},
@@ -227,37 +231,51 @@ std::string AccFile(const std::vector<Car>& cars) {
                      {"leaderBoardLines", lines}}},
                    {"laps", laps},
                    {"penalties", penalties},
-                   {"post_race_penalties",
-                    Json::array({{{"carId", 1002},
-                                  {"driverIndex", 0},
-                                  {"reason", "Cutting"},
-                                  {"penalty", "PostRaceTime"},
-                                  {"penaltyValue", 5},
-                                  {"violationInLap", 20},
-                                  {"clearedInLap", 0}}})}};
+                   {"post_race_penalties", Json::array({{{"carId", 1002},
+                                                         {"driverIndex", 0},
+                                                         {"reason", "Cutting"},
+                                                         {"penalty", "PostRaceTime"},
+                                                         {"penaltyValue", 5},
+                                                         {"violationInLap", 20},
+                                                         {"clearedInLap", 0}}})}};
   return Utf16LeWithMark(document.dump(4) + "\n");
 }
 
 Json AcDriver(const std::string& name, int car) {
   const std::string guid = name.empty() ? "" : "7656119" + std::to_string(8000000 + car);
-  return {{"Name", name}, {"Team", ""}, {"Nation", ""}, {"Guid", guid}, {"GuidsList", Json::array({guid})}};
+  return {{"Name", name},
+          {"Team", ""},
+          {"Nation", ""},
+          {"Guid", guid},
+          {"GuidsList", Json::array({guid})}};
 }
 
-std::string AcModel(int car) { return std::string(AC_MODELS[static_cast<std::size_t>(car) % AC_MODELS.size()]); }
+std::string AcModel(int car) {
+  return std::string(AC_MODELS[static_cast<std::size_t>(car) % AC_MODELS.size()]);
+}
 
 std::string AcFile(const std::vector<Car>& cars, int minutes) {
   const int slots = static_cast<int>(cars.size()) + UNUSED_AC_SLOTS;
   Json entries = Json::array();
   for (int i = 0; i < slots; ++i) {
     const std::string name = i < static_cast<int>(cars.size()) ? cars[i].drivers[0] : "";
-    entries.push_back({{"CarId", i}, {"Driver", AcDriver(name, i)}, {"Model", AcModel(i)},
-                       {"Skin", "skin_" + std::to_string(i)}, {"BallastKG", 0}, {"Restrictor", 0}});
+    entries.push_back({{"CarId", i},
+                       {"Driver", AcDriver(name, i)},
+                       {"Model", AcModel(i)},
+                       {"Skin", "skin_" + std::to_string(i)},
+                       {"BallastKG", 0},
+                       {"Restrictor", 0}});
   }
   Json rows = Json::array();
   const auto row = [&](const std::string& name, int i, int64_t best, int64_t total) {
-    rows.push_back({{"DriverName", name}, {"DriverGuid", AcDriver(name, i)["Guid"]}, {"CarId", i},
-                    {"CarModel", AcModel(i)}, {"BestLap", best}, {"TotalTime", total},
-                    {"BallastKG", 0}, {"Restrictor", 0}});
+    rows.push_back({{"DriverName", name},
+                    {"DriverGuid", AcDriver(name, i)["Guid"]},
+                    {"CarId", i},
+                    {"CarModel", AcModel(i)},
+                    {"BestLap", best},
+                    {"TotalTime", total},
+                    {"BallastKG", 0},
+                    {"Restrictor", 0}});
   };
   for (const Car* car : Classified(cars)) {
     const int64_t best = car->Best();
@@ -272,33 +290,47 @@ std::string AcFile(const std::vector<Car>& cars, int minutes) {
     const Car& car = *crossing.car;
     const Lap& lap = car.laps[crossing.lap];
     const std::string& name = car.drivers[static_cast<std::size_t>(lap.driver)];
-    laps.push_back({{"DriverName", name}, {"DriverGuid", AcDriver(name, car.index)["Guid"]},
-                    {"CarId", car.index}, {"CarModel", AcModel(car.index)},
-                    {"Timestamp", AC_SERVER_CLOCK_AT_START + lap.end}, {"LapTime", lap.ms},
-                    {"Sectors", Sectors(lap)}, {"Cuts", lap.cut ? 1 : 0}, {"BallastKG", 0},
-                    {"Tyre", lap.driver == 0 ? "M" : "H"}, {"Restrictor", 0}});
+    laps.push_back({{"DriverName", name},
+                    {"DriverGuid", AcDriver(name, car.index)["Guid"]},
+                    {"CarId", car.index},
+                    {"CarModel", AcModel(car.index)},
+                    {"Timestamp", AC_SERVER_CLOCK_AT_START + lap.end},
+                    {"LapTime", lap.ms},
+                    {"Sectors", Sectors(lap)},
+                    {"Cuts", lap.cut ? 1 : 0},
+                    {"BallastKG", 0},
+                    {"Tyre", lap.driver == 0 ? "M" : "H"},
+                    {"Restrictor", 0}});
     if (numbers.Below(12) != 0) continue;
     // A touch: each car reports it, or a car alone hits the wall.
     const Car& other = cars[(static_cast<std::size_t>(car.index) + 1) % cars.size()];
     const Json position = {{"X", -120.5}, {"Y", 4.25}, {"Z", 310.75}};
     if (numbers.Below(3) == 0) {
-      events.push_back({{"Type", "COLLISION_WITH_ENV"}, {"CarId", car.index},
-                        {"Driver", AcDriver(name, car.index)}, {"OtherCarId", -1},
-                        {"OtherDriver", AcDriver("", -1)}, {"ImpactSpeed", 20.5},
-                        {"WorldPosition", position}, {"RelPosition", position}});
+      events.push_back({{"Type", "COLLISION_WITH_ENV"},
+                        {"CarId", car.index},
+                        {"Driver", AcDriver(name, car.index)},
+                        {"OtherCarId", -1},
+                        {"OtherDriver", AcDriver("", -1)},
+                        {"ImpactSpeed", 20.5},
+                        {"WorldPosition", position},
+                        {"RelPosition", position}});
       continue;
     }
     for (const auto& [from, to] : {std::pair{&car, &other}, std::pair{&other, &car}}) {
-      events.push_back({{"Type", "COLLISION_WITH_CAR"}, {"CarId", from->index},
+      events.push_back({{"Type", "COLLISION_WITH_CAR"},
+                        {"CarId", from->index},
                         {"Driver", AcDriver(from->drivers[0], from->index)},
-                        {"OtherCarId", to->index}, {"OtherDriver", AcDriver(to->drivers[0], to->index)},
+                        {"OtherCarId", to->index},
+                        {"OtherDriver", AcDriver(to->drivers[0], to->index)},
                         {"ImpactSpeed", 5.0 + numbers.Below(300) / 10.0},
-                        {"WorldPosition", position}, {"RelPosition", position}});
+                        {"WorldPosition", position},
+                        {"RelPosition", position}});
     }
   }
-  Json document = {{"TrackName", "monza"}, {"TrackConfig", ""}, {"Type", "RACE"},
-                   {"DurationSecs", minutes * 60}, {"RaceLaps", 0}, {"Cars", entries},
-                   {"Result", rows}, {"Laps", laps}, {"Events", events}};
+  Json document = {
+      {"TrackName", "monza"}, {"TrackConfig", ""}, {"Type", "RACE"}, {"DurationSecs", minutes * 60},
+      {"RaceLaps", 0},        {"Cars", entries},   {"Result", rows}, {"Laps", laps},
+      {"Events", events}};
   return document.dump(1, '\t') + "\n";
 }
 
@@ -313,19 +345,23 @@ std::string RaceRoomFile(const std::vector<Car>& cars) {
       Json incidents = Json::array();
       if (numbers.Below(6) == 0) incidents.push_back({{"Type", 3}, {"Points", 1}});
       if (numbers.Below(20) == 0) incidents.push_back({{"Type", 0}, {"Points", 2}});
-      laps.push_back({{"Time", lap.ms},
-                      {"SectorTimes", Json::array({lap.sectors[0], lap.sectors[0] + lap.sectors[1],
-                                                   lap.ms})},
-                      {"PositionInClass", position},
-                      {"Valid", !lap.cut},
-                      {"Position", position},
-                      {"PitStopOccured", lap.pit},
-                      {"Incidents", incidents}});
+      laps.push_back(
+          {{"Time", lap.ms},
+           {"SectorTimes", Json::array({lap.sectors[0], lap.sectors[0] + lap.sectors[1], lap.ms})},
+           {"PositionInClass", position},
+           {"Valid", !lap.cut},
+           {"Position", position},
+           {"PitStopOccured", lap.pit},
+           {"Incidents", incidents}});
     }
     if (car->retired) {
-      laps.push_back({{"Time", RACEROOM_NO_TIME}, {"SectorTimes", Json::array({-1, -1, -1})},
-                      {"PositionInClass", position}, {"Valid", false}, {"Position", position},
-                      {"PitStopOccured", false}, {"Incidents", Json::array()}});
+      laps.push_back({{"Time", RACEROOM_NO_TIME},
+                      {"SectorTimes", Json::array({-1, -1, -1})},
+                      {"PositionInClass", position},
+                      {"Valid", false},
+                      {"Position", position},
+                      {"PitStopOccured", false},
+                      {"Incidents", Json::array()}});
     }
     const int64_t best = car->Best();
     const std::string& name = car->drivers[0];
@@ -346,12 +382,18 @@ std::string RaceRoomFile(const std::vector<Car>& cars) {
                        {"FinishStatus", car->retired ? "DidNotFinish" : "Finished"},
                        {"RaceSessionLaps", laps}});
   }
-  Json document = {{"Server", "Pitboard bench"},  {"Time", "/Date(1709409600000)/"},
-                   {"Experience", "RaceRoom Experience"}, {"Difficulty", "GetReal"},
-                   {"FuelUsage", "Normal"},           {"TireWear", "Normal"},
-                   {"MechanicalDamage", "On"},        {"FlagRules", "Black"},
-                   {"CutRules", "SlowDown"},          {"WreckerPrevention", "Off"},
-                   {"MandatoryPitstop", "On"},        {"Track", "Monza Circuit"},
+  Json document = {{"Server", "Pitboard bench"},
+                   {"Time", "/Date(1709409600000)/"},
+                   {"Experience", "RaceRoom Experience"},
+                   {"Difficulty", "GetReal"},
+                   {"FuelUsage", "Normal"},
+                   {"TireWear", "Normal"},
+                   {"MechanicalDamage", "On"},
+                   {"FlagRules", "Black"},
+                   {"CutRules", "SlowDown"},
+                   {"WreckerPrevention", "Off"},
+                   {"MandatoryPitstop", "On"},
+                   {"Track", "Monza Circuit"},
                    {"TrackLayout", "Grand Prix"},
                    {"Sessions", Json::array({{{"Type", "Race"}, {"Players", players}}})}};
   return document.dump() + "\n";

@@ -23,8 +23,15 @@ constexpr std::string_view CAR[] = {"Cars", ANY_ELEMENT};
 constexpr std::string_view ROW[] = {"Result", ANY_ELEMENT};
 constexpr std::string_view LAP[] = {"Laps", ANY_ELEMENT};
 constexpr std::string_view EVENT[] = {"Events", ANY_ELEMENT};
-enum Path : std::size_t { TYPE_PATH, TRACK_NAME_PATH, TRACK_CONFIG_PATH, CAR_PATH, ROW_PATH,
-                          LAP_PATH, EVENT_PATH };
+enum Path : std::size_t {
+  TYPE_PATH,
+  TRACK_NAME_PATH,
+  TRACK_CONFIG_PATH,
+  CAR_PATH,
+  ROW_PATH,
+  LAP_PATH,
+  EVENT_PATH
+};
 constexpr RecordPath PATHS[] = {TYPE, TRACK_NAME, TRACK_CONFIG, CAR, ROW, LAP, EVENT};
 
 std::string KeyOf(const std::optional<int64_t>& carId, const std::optional<std::string>& driver) {
@@ -41,7 +48,8 @@ std::optional<std::pair<std::string, std::string>> FileDate(std::string_view fil
   int numbers[NUMBERS] = {};
   for (int& number : numbers) {
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-    if (error != std::errc() || end == rest.data() + rest.size() || *end != '_') return std::nullopt;
+    if (error != std::errc() || end == rest.data() + rest.size() || *end != '_')
+      return std::nullopt;
     rest.remove_prefix(static_cast<std::size_t>(end - rest.data()) + 1);
   }
   std::optional<std::string> iso =
@@ -143,8 +151,8 @@ void AcResults::TakeLap(const Json& lap) {
   }
   taken.valid = IntegerOf(Member(lap, "Cuts")).value_or(0) <= 0;
   taken.compound = TextOf(Member(lap, "Tyre"));
-  taken.driver = static_cast<int>(
-      car.crew.IndexOf(driver.value_or(""), TextOf(Member(lap, "DriverGuid"))));
+  taken.driver =
+      static_cast<int>(car.crew.IndexOf(driver.value_or(""), TextOf(Member(lap, "DriverGuid"))));
   // `Timestamp` is when the lap ended.
   const std::optional<int64_t> end = IntegerOf(Member(lap, "Timestamp"));
   std::optional<int64_t>& start = car.lapStarts.emplace_back();

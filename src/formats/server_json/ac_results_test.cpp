@@ -8,7 +8,8 @@
 namespace pitboard {
 namespace {
 
-ResultsFile Read(const std::string& json, std::string_view file = "results/2024_3_2_20_5_RACE.json") {
+ResultsFile Read(const std::string& json,
+                 std::string_view file = "results/2024_3_2_20_5_RACE.json") {
   return ReadServerJson(json, file, Windows1252());
 }
 
@@ -34,10 +35,12 @@ const std::string RACE = R"({
   "TrackName": "vallelunga", "TrackConfig": "club_circuit", "Type": "RACE",
   "Cars": [{"CarId": 0, "Driver": {"Name": "Ann", "Team": "Red", "Guid": "1"}, "Model": "m"},
            {"CarId": 3, "Driver": {"Name": "Dee", "Team": "", "Guid": "4"}, "Model": "m"}],
-  "Result": [)" + Row(1, "Cy", 61000, 0) + "," + Row(0, "Ann", 60000, 181000) + "," +
+  "Result": [)" + Row(1, "Cy", 61000, 0) +
+                         "," + Row(0, "Ann", 60000, 181000) + "," +
                          Row(2, "Bob Booked", 999999999, 0) + "," + Row(3, "Dee", 62000, 0) +
                          R"(],
-  "Laps": [)" + Lap(0, "Ann", 61000, 1061000) + "," + Lap(1, "Ben", 62000, 1062000) + "," +
+  "Laps": [)" + Lap(0, "Ann", 61000, 1061000) +
+                         "," + Lap(1, "Ben", 62000, 1062000) + "," +
                          Lap(0, "Ann", 59000, 1120000, 2) + "," + Lap(1, "Cy", 61000, 1123000) +
                          "," + Lap(0, "Ann", 60000, 1180000) + "," + Lap(3, "Dee", 58000, 1181000) +
                          R"(],
@@ -117,8 +120,8 @@ TEST(AcResultsTest, TheTypeOrTheFileNameTellsTheKind) {
       {"", "x.json", SessionKind::Practice},
   };
   for (const Case& c : cases) {
-    const std::string json = R"({"Type": ")" + c.type + R"(", "Result": [)" +
-                             Row(0, "Ann", 60000, 181000) + "]}";
+    const std::string json =
+        R"({"Type": ")" + c.type + R"(", "Result": [)" + Row(0, "Ann", 60000, 181000) + "]}";
     const ResultsFile results = Read(json, c.file);
     ASSERT_EQ(results.sessions.size(), 1u) << c.type;
     EXPECT_EQ(results.sessions[0].kind, c.kind) << c.type << " " << c.file;
@@ -127,9 +130,9 @@ TEST(AcResultsTest, TheTypeOrTheFileNameTellsTheKind) {
 }
 
 TEST(AcResultsTest, OnlyUnusedSlotsIsAFileWithoutResults) {
-  const ResultsFile results = Read(R"({"Type": "RACE", "Result": [)" +
-                                   Row(0, "", 999999999, 0) + "," + Row(1, "Bob", 999999999, 0) +
-                                   R"(], "Laps": [], "Events": []})");
+  const ResultsFile results =
+      Read(R"({"Type": "RACE", "Result": [)" + Row(0, "", 999999999, 0) + "," +
+           Row(1, "Bob", 999999999, 0) + R"(], "Laps": [], "Events": []})");
   EXPECT_EQ(results.status, ResultsStatus::NoDriver);
 }
 

@@ -21,8 +21,14 @@ constexpr std::string_view LINE[] = {"sessionResult", "leaderBoardLines", ANY_EL
 constexpr std::string_view LAP[] = {"laps", ANY_ELEMENT};
 constexpr std::string_view PENALTY[] = {"penalties", ANY_ELEMENT};
 constexpr std::string_view POST_RACE_PENALTY[] = {"post_race_penalties", ANY_ELEMENT};
-enum Path : std::size_t { SESSION_TYPE_PATH, TRACK_NAME_PATH, LINE_PATH, LAP_PATH, PENALTY_PATH,
-                          POST_RACE_PENALTY_PATH };
+enum Path : std::size_t {
+  SESSION_TYPE_PATH,
+  TRACK_NAME_PATH,
+  LINE_PATH,
+  LAP_PATH,
+  PENALTY_PATH,
+  POST_RACE_PENALTY_PATH
+};
 constexpr RecordPath PATHS[] = {SESSION_TYPE, TRACK_NAME, LINE, LAP, PENALTY, POST_RACE_PENALTY};
 
 // The game's session type numbers, where a version writes a number.

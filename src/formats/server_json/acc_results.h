@@ -48,7 +48,7 @@ class AccResults final : public GameResults {
   bool m_found = false;
   Json m_sessionType;
   std::optional<std::string> m_track;
-  std::vector<Car> m_cars;  // a car a leaderboard line, in its order
+  std::vector<Car> m_cars;                              // a car a leaderboard line, in its order
   std::unordered_map<int64_t, std::size_t> m_carIndex;  // by `carId`
   // Laps of a `carId` whose line hasn't come yet.
   std::unordered_map<int64_t, std::vector<Lap>> m_waitingLaps;

@@ -32,7 +32,8 @@ std::string Line(int carId, int model, const std::string& drivers, const std::st
 
 std::string Driver(const std::string& first, const std::string& last, const std::string& id = "") {
   return R"({"firstName": ")" + first + R"(", "lastName": ")" + last + R"(", "shortName": "XXX",
-             "playerId": ")" + id + R"("})";
+             "playerId": ")" +
+         id + R"("})";
 }
 
 std::string Lap(int carId, int driver, int ms, bool valid = true,
@@ -44,23 +45,23 @@ std::string Lap(int carId, int driver, int ms, bool valid = true,
 
 // A race whose leaderboard lists the cars out of order, with the laps ahead of it
 // (a car's laps wait for its line), a shared car, unknown and untimed values.
-const std::string RACE = R"({
+const std::string RACE =
+    R"({
   "sessionType": "Q", "trackName": "monza", "sessionType": "R",
-  "laps": [)" + Lap(1001, 0, 100000) + "," + Lap(1002, 0, 101000) + "," +
-                         Lap(1003, 1, 99000, false) + "," + Lap(1001, 0, 98000) + "," +
-                         Lap(1002, 0, 2147483647, true, "[30000, 4294833851, 2147483647]") +
-                         "," + Lap(1003, 0, 99500) + "," + Lap(1009, 0, 90000) + R"(],
+  "laps": [)" +
+    Lap(1001, 0, 100000) + "," + Lap(1002, 0, 101000) + "," + Lap(1003, 1, 99000, false) + "," +
+    Lap(1001, 0, 98000) + "," + Lap(1002, 0, 2147483647, true, "[30000, 4294833851, 2147483647]") +
+    "," + Lap(1003, 0, 99500) + "," + Lap(1009, 0, 90000) + R"(],
   "sessionResult": {"leaderBoardLines": [)" +
-                         Line(1002, 30, Driver("Bea", "Berg", "S765"),
-                              R"("bestLap": 101000, "totalTime": 2147483647, "lapCount": 1)") +
-                         "," +
-                         Line(1001, 99, Driver("Anna", "Alm", "S123"),
-                              R"("bestLap": 98000, "totalTime": 198000, "lapCount": 2)") +
-                         "," +
-                         Line(1003, 28, Driver(" Cid ", "Cole") + "," + Driver("Dan", "Dahl"),
-                              R"("bestLap": 99500, "totalTime": 198600, "lapCount": 2)",
-                              R"(, "carGroup": "CUP")") +
-                         R"(,
+    Line(1002, 30, Driver("Bea", "Berg", "S765"),
+         R"("bestLap": 101000, "totalTime": 2147483647, "lapCount": 1)") +
+    "," +
+    Line(1001, 99, Driver("Anna", "Alm", "S123"),
+         R"("bestLap": 98000, "totalTime": 198000, "lapCount": 2)") +
+    "," +
+    Line(1003, 28, Driver(" Cid ", "Cole") + "," + Driver("Dan", "Dahl"),
+         R"("bestLap": 99500, "totalTime": 198600, "lapCount": 2)", R"(, "carGroup": "CUP")") +
+    R"(,
       {"car": {"raceNumber": 7, "carModel": 1, "drivers": [{"firstName": "Eva", "lastName": "Ek"}]},
        "timing": {"bestLap": 4294833851, "totalTime": 4294833851, "lapCount": 0}}]},
   "penalties": [{"carId": 1001, "driverIndex": 0, "reason": "Cutting", "penalty": "DriveThrough",
@@ -83,7 +84,8 @@ TEST(AccResultsTest, ReadsARaceIntoTheSessionModel) {
   // More laps first, finishers by race time, the disqualified car last.
   std::vector<std::string> order;
   for (const DriverResult& driver : race.results) order.push_back(driver.name);
-  EXPECT_EQ(order, (std::vector<std::string>{"Anna Alm", "Bea Berg", "Eva Ek", "Cid Cole / Dan Dahl"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Anna Alm", "Bea Berg", "Eva Ek", "Cid Cole / Dan Dahl"}));
 
   const DriverResult& anna = Named(race, "Anna Alm");
   EXPECT_EQ(anna.slot, 1001);
@@ -101,7 +103,7 @@ TEST(AccResultsTest, ReadsARaceIntoTheSessionModel) {
 
   const DriverResult& bea = Named(race, "Bea Berg");
   EXPECT_EQ(bea.vehicle, "BMW M4 GT3");
-  EXPECT_EQ(bea.carClass, "GT3");  // the model's class
+  EXPECT_EQ(bea.carClass, "GT3");            // the model's class
   EXPECT_EQ(bea.status, DriverStatus::Dnf);  // 2147483647 is no race time
   EXPECT_EQ(bea.raceTimeMs, std::nullopt);
   ASSERT_EQ(bea.lapTimes.size(), 2u);
@@ -129,8 +131,7 @@ TEST(AccResultsTest, ReadsARaceIntoTheSessionModel) {
 
   ASSERT_EQ(race.penalties.size(), 2u);
   EXPECT_EQ(race.penalties[0].driver, "Anna Alm");
-  EXPECT_EQ(race.penalties[0].text,
-            "DriveThrough (Cutting), violation in lap 1, cleared in lap 2");
+  EXPECT_EQ(race.penalties[0].text, "DriveThrough (Cutting), violation in lap 1, cleared in lap 2");
   EXPECT_EQ(race.penalties[1].driver, "Cid Cole / Dan Dahl");
   EXPECT_EQ(race.penalties[1].text, "After the race: Disqualified (Cutting), violation in lap 2");
 }
@@ -151,10 +152,9 @@ TEST(AccResultsTest, TheSessionTypeOrTheFileNameTellsTheKind) {
       {"77", "x.json", SessionKind::Practice},
   };
   for (const Case& c : cases) {
-    const std::string json = R"({"sessionType": )" + c.sessionType +
-                             R"(, "sessionResult": {"leaderBoardLines": [)" +
-                             Line(1001, 1, Driver("A", "B"), R"("bestLap": 90000, "totalTime": 95000)") +
-                             "]}}";
+    const std::string json =
+        R"({"sessionType": )" + c.sessionType + R"(, "sessionResult": {"leaderBoardLines": [)" +
+        Line(1001, 1, Driver("A", "B"), R"("bestLap": 90000, "totalTime": 95000)") + "]}}";
     const ResultsFile results = Read(json, c.file);
     ASSERT_EQ(results.sessions.size(), 1u) << c.sessionType;
     EXPECT_EQ(results.sessions[0].kind, c.kind) << c.sessionType << " " << c.file;

@@ -14,8 +14,8 @@ constexpr char32_t LOW_SURROGATE_FIRST = 0xDC00;
 constexpr char32_t SURROGATE_LAST = 0xDFFF;
 constexpr char32_t FIRST_SUPPLEMENTARY = 0x10000;
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
-constexpr std::size_t SIMPLE_ESCAPE_SIZE = 2;     // \n
-constexpr std::size_t UNIT_ESCAPE_SIZE = 6;       // \u00e9
+constexpr std::size_t SIMPLE_ESCAPE_SIZE = 2;           // \n
+constexpr std::size_t UNIT_ESCAPE_SIZE = 6;             // \u00e9
 constexpr std::size_t SURROGATE_PAIR_ESCAPE_SIZE = 12;  // \ud83d\ude00
 constexpr std::string_view SIMPLE_ESCAPES = "\"\\/bfnrt";
 constexpr std::string_view REPLACEMENT_ESCAPE = "\\uFFFD";
@@ -30,8 +30,8 @@ Encoding TakeEncoding(std::string_view& bytes) {
     bytes.remove_prefix(UTF8_BOM.size());
     return Encoding::Utf8;
   }
-  for (const auto& [mark, encoding] : {std::pair{UTF16_LE_BOM, Encoding::Utf16Le},
-                                       std::pair{UTF16_BE_BOM, Encoding::Utf16Be}}) {
+  for (const auto& [mark, encoding] :
+       {std::pair{UTF16_LE_BOM, Encoding::Utf16Le}, std::pair{UTF16_BE_BOM, Encoding::Utf16Be}}) {
     if (bytes.starts_with(mark)) {
       bytes.remove_prefix(mark.size());
       return encoding;

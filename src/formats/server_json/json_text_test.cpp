@@ -51,9 +51,14 @@ TEST(JsonTextTest, Utf8ThatNeedsNothingIsNotCopied) {
 }
 
 TEST(JsonTextTest, UnpairedSurrogatesOfUtf16BecomeReplacementCharacters) {
-  const std::string bytes = Utf16(u"[\"a\xD800" u"b\xDC00\"]", false);
+  const std::string bytes = Utf16(
+      u"[\"a\xD800"
+      u"b\xDC00\"]",
+      false);
   std::string storage;
-  EXPECT_EQ(JsonTextOf(bytes, Windows1252(), storage), "[\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"]");
+  EXPECT_EQ(JsonTextOf(bytes, Windows1252(), storage),
+            "[\"a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\"]");
 }
 
 TEST(JsonTextTest, StringsTheParserWouldRejectAreMadeReadable) {

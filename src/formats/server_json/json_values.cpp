@@ -102,15 +102,15 @@ std::string JoinedNames(const std::vector<std::string>& names) {
 std::optional<std::string> IsoDateTimeOf(int year, int month, int day, int hour, int minute,
                                          int second) {
   if (year < FIRST_YEAR || year > LAST_YEAR || month < 1 || month > MONTHS || day < 1 ||
-      day > DaysIn(year, month) || hour < 0 || hour >= HOURS || minute < 0 ||
-      minute >= MINUTES || second < 0 || second >= SECONDS) {
+      day > DaysIn(year, month) || hour < 0 || hour >= HOURS || minute < 0 || minute >= MINUTES ||
+      second < 0 || second >= SECONDS) {
     return std::nullopt;
   }
   std::string text;
   AppendPadded(text, year, YEAR_DIGITS);
-  for (const auto& [separator, number] : {std::pair{'-', month}, std::pair{'-', day},
-                                          std::pair{'T', hour}, std::pair{':', minute},
-                                          std::pair{':', second}}) {
+  for (const auto& [separator, number] :
+       {std::pair{'-', month}, std::pair{'-', day}, std::pair{'T', hour}, std::pair{':', minute},
+        std::pair{':', second}}) {
     text.push_back(separator);
     AppendPadded(text, number, 2);
   }

@@ -20,7 +20,13 @@ constexpr std::string_view TRACK[] = {"Track"};
 constexpr std::string_view TRACK_LAYOUT[] = {"TrackLayout"};
 constexpr std::string_view SESSION_TYPE[] = {"Sessions", ANY_ELEMENT, "Type"};
 constexpr std::string_view PLAYER[] = {"Sessions", ANY_ELEMENT, "Players", ANY_ELEMENT};
-enum Path : std::size_t { TIME_PATH, TRACK_PATH, TRACK_LAYOUT_PATH, SESSION_TYPE_PATH, PLAYER_PATH };
+enum Path : std::size_t {
+  TIME_PATH,
+  TRACK_PATH,
+  TRACK_LAYOUT_PATH,
+  SESSION_TYPE_PATH,
+  PLAYER_PATH
+};
 constexpr RecordPath PATHS[] = {TIME, TRACK, TRACK_LAYOUT, SESSION_TYPE, PLAYER};
 
 constexpr int64_t MS_PER_DAY = 86400000;
@@ -91,7 +97,8 @@ std::optional<std::string> IsoDateOf(const std::string& time) {
   const int64_t days = ms / MS_PER_DAY + 719468;
   const int64_t era = days / 146097;
   const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
   const int64_t day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;

@@ -82,8 +82,7 @@ TEST(RaceRoomResultsTest, ReadsEverySessionOfTheFile) {
   EXPECT_EQ(ann.grid, 2);
   EXPECT_EQ(ann.bestLapMs, 101000);  // the faster lap wasn't valid
   EXPECT_TRUE(ann.lapTimes[0].pit);
-  EXPECT_EQ(ann.lapTimes[0].sectorsMs,
-            (std::vector<std::optional<int32_t>>{30000, 31000, 40000}));
+  EXPECT_EQ(ann.lapTimes[0].sectorsMs, (std::vector<std::optional<int32_t>>{30000, 31000, 40000}));
 
   EXPECT_EQ(race.results[1].status, DriverStatus::Dnf);  // "None"
 
@@ -93,8 +92,7 @@ TEST(RaceRoomResultsTest, ReadsEverySessionOfTheFile) {
   ASSERT_EQ(ben.lapTimes.size(), 2u);
   EXPECT_EQ(ben.lapTimes[1].ms, std::nullopt);
   // Sector times run from the lap's start: each sector's own is the difference.
-  EXPECT_EQ(ben.lapTimes[0].sectorsMs,
-            (std::vector<std::optional<int32_t>>{33000, 33000, 33500}));
+  EXPECT_EQ(ben.lapTimes[0].sectorsMs, (std::vector<std::optional<int32_t>>{33000, 33000, 33500}));
   EXPECT_EQ(ben.lapTimes[1].sectorsMs,
             (std::vector<std::optional<int32_t>>{34000, std::nullopt, std::nullopt}));
   EXPECT_EQ(ben.classPosition, 2);

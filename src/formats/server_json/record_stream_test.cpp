@@ -43,8 +43,7 @@ TEST(RecordStreamTest, GivesTheValuesAtItsPathsAndNothingElse) {
       recorder);
   EXPECT_EQ(reading.outcome, JsonOutcome::Whole);
   const std::vector<std::string> taken = {
-      "0 [] \"Q\"",  "1 [0,] {\"t\":2}",          "1 [1,] 7",
-      "2 [1,0,] {\"n\":[\"a\"]}", "0 [] \"R\"",
+      "0 [] \"Q\"", "1 [0,] {\"t\":2}", "1 [1,] 7", "2 [1,0,] {\"n\":[\"a\"]}", "0 [] \"R\"",
   };
   EXPECT_EQ(recorder.taken, taken);
   const std::vector<std::string> rootKeys = {"type", "session", "laps", "sessions", "type", "deep"};

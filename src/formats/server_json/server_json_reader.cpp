@@ -17,9 +17,9 @@ constexpr std::string_view BLANKS = " \t\r\n";
 // their root keys, and keys of their lines and laps for a file whose head is
 // all laps.
 constexpr std::string_view SNIFF_KEYS[] = {
-    "sessionResult", "leaderBoardLines", "sessionType", "isValidForBest", "cupCategory",  // ACC
-    "TrackConfig", "DurationSecs", "RaceLaps", "DriverGuid", "BallastKG",                // AC
-    "Sessions", "RaceSessionLaps", "PitStopOccured", "FinishStatus",                    // RaceRoom
+    "sessionResult", "leaderBoardLines", "sessionType",    "isValidForBest", "cupCategory",  // ACC
+    "TrackConfig",   "DurationSecs",     "RaceLaps",       "DriverGuid",     "BallastKG",    // AC
+    "Sessions",      "RaceSessionLaps",  "PitStopOccured", "FinishStatus",  // RaceRoom
 };
 
 constexpr std::string_view NOT_WHOLE =
@@ -47,8 +47,7 @@ std::string MalformedProblem(std::string_view text, std::size_t at) {
   const std::string_view before = text.substr(0, at);
   const std::size_t lineStart = before.rfind('\n');
   const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-  const std::size_t column =
-      at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
   return "Not valid JSON: it breaks at line " + std::to_string(line) + ", column " +
          std::to_string(column) + ".";
 }

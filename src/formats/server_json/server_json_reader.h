@@ -18,8 +18,7 @@ bool IsServerJson(std::string_view head);
 // it (the servers write the date and the kind into the name) and becomes
 // Session::file. NoDriver for a results file without a car; NotResults for a
 // file that isn't whole JSON, or holds none of the three's results.
-ResultsFile ReadServerJson(std::string_view bytes, std::string_view file,
-                           const CodePage& fallback);
+ResultsFile ReadServerJson(std::string_view bytes, std::string_view file, const CodePage& fallback);
 
 // True when `bytes` are one whole JSON value: a server has written the file to
 // its end (a half-written one isn't, and can't be read yet).

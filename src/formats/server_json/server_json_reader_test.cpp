@@ -52,8 +52,8 @@ TEST(ServerJsonReaderTest, AFileThatIsNoWholeResultsSaysWhy) {
   };
   const std::string cut = "Not a whole JSON file: it ends early (is the server still writing it?).";
   const Case cases[] = {
-      {R"({"sessionType": "R", "sessionResult": {"leaderBoardLines": [{"car": )", ResultsStatus::NotResults,
-       cut},
+      {R"({"sessionType": "R", "sessionResult": {"leaderBoardLines": [{"car": )",
+       ResultsStatus::NotResults, cut},
       {"", ResultsStatus::NotResults, cut},
       {"{\"Sessions\": [\n  {\"Type\": Race}]}", ResultsStatus::NotResults,
        "Not valid JSON: it breaks at line 2, column 12."},
