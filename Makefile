@@ -55,18 +55,20 @@ fuzz-smoke:
 # The benchmark table, the instructions of one conversion (valgrind), then the
 # whole command against its I/O floor and against copying its bytes, and its
 # memory; then pitboard site over 100 logs, and over a league's season; then
-# pitboard json on a long XML race against xmllint, and a site of 100 of them.
+# pitboard json on a long XML race against xmllint, and a site of 100 of them;
+# pitboard json on a race of each dedicated server beside jq.
 bench: build
 	@command -v valgrind >/dev/null || { echo "make bench needs valgrind (Debian package: valgrind)" >&2; exit 1; }
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log pitboard_floor pitboard_make_season \
-	  pitboard_make_rfactor_xml
+	  pitboard_make_rfactor_xml pitboard_make_server_json
 	$(BENCH_BUILD)/bench/pitboard_bench
 	bench/instructions
 	bench/compare
 	bench/site
 	bench/league
 	bench/rfactor_xml
+	bench/server_json
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
 # 64-bit Windows, the main download, which the tests run under Wine; windows32

@@ -10,6 +10,7 @@
 #include "formats/readers.h"
 #include "formats/results_file.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
+#include "formats/server_json/server_json_reader.h"
 #include "fuzz/fuzz_support.h"
 #include "json/events_json.h"
 #include "session/events.h"
@@ -71,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The first bytes name the file too: any bytes, and maybe a kind's suffix.
   const std::string file = std::string(bytes.substr(0, FILE_NAME_BYTES)) + ".txt";
   ResultsFile log = ReadResultsBytes(bytes, file, Windows1252());
-  // The XML results give no slots: their results all have slot 0.
-  const bool distinctSlots = !IsRfactorXml(bytes.substr(0, HEAD_SIZE));
+  // Only the text logs give each result a slot of its own; the XML and server
+  // results may give none (0) or repeat a reconnecting driver's.
+  const std::string_view head = bytes.substr(0, HEAD_SIZE);
+  const bool distinctSlots = !IsRfactorXml(head) && !IsServerJson(head);
   FUZZ_CHECK(log.status != ResultsStatus::NotOpened);
   FUZZ_CHECK((log.status == ResultsStatus::Read) == !log.sessions.empty());
   std::size_t laps = 0;

@@ -2,6 +2,7 @@
 
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
+#include "formats/server_json/server_json_reader.h"
 
 namespace pitboard {
 namespace {
@@ -11,6 +12,8 @@ constexpr ResultsReader READERS[] = {
     {"the GTR family's text logs", ".txt", IsGtrText, ReadGtrText},
     {"the XML results of rFactor, rFactor 2, Automobilista and Le Mans Ultimate", ".xml",
      IsRfactorXml, ReadRfactorXml},
+    {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers", ".json",
+     IsServerJson, ReadServerJson},
 };
 
 }  // namespace

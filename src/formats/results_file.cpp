@@ -35,12 +35,13 @@ const ResultsReader* ReaderFor(std::string_view bytes, std::string_view file) {
   return nullptr;
 }
 
-// "Not a results file: Pitboard reads A, B and C."
+// "Not a results file: Pitboard reads A; B; and C." The formats' names hold
+// commas of their own.
 std::string NotResultsProblem() {
   const std::span<const ResultsReader> readers = ResultsReaders();
   std::string problem = "Not a results file: Pitboard reads ";
   for (std::size_t i = 0; i < readers.size(); ++i) {
-    if (i > 0) problem.append(i + 1 == readers.size() ? " and " : ", ");
+    if (i > 0) problem.append(i + 1 == readers.size() ? "; and " : "; ");
     problem.append(readers[i].name);
   }
   return problem.append(".");

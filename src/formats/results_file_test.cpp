@@ -15,8 +15,13 @@ const std::string TEXT_LOG =
     "[Header]\r\nGame=RACE 07\r\nScene=GameData\\LOCATIONS\\Monza\\Monza.TRK\r\n\r\n"
     "[Slot000]\r\nDriver=Anna\r\nLaps=1\r\nRaceTime=0:01:50.000\r\n[END]\r\n";
 const std::string NOT_RESULTS =
-    "Not a results file: Pitboard reads the GTR family's text logs and the XML results of "
-    "rFactor, rFactor 2, Automobilista and Le Mans Ultimate.";
+    "Not a results file: Pitboard reads the GTR family's text logs; the XML results of "
+    "rFactor, rFactor 2, Automobilista and Le Mans Ultimate; and the JSON results of "
+    "Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers.";
+const std::string NOT_SERVER_JSON =
+    "Not a results file: a JSON file without the results of an Assetto Corsa Competizione, "
+    "Assetto Corsa or RaceRoom server.";
+const std::string NO_CAR = "No results: the file has no car in any session.";
 const std::string NO_DRIVER = "Not a result log: it has no driver section ([SlotNNN]).";
 
 TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {
@@ -35,7 +40,10 @@ TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {
       {"Shopping list\r\nmilk\r\n", "notes.txt", ResultsStatus::NoDriver, NO_DRIVER},
       {"", "EMPTY.TXT", ResultsStatus::NoDriver, NO_DRIVER},
       {"Shopping list\r\nmilk\r\n", "notes.md", ResultsStatus::NotResults, NOT_RESULTS},
-      {"{\"Sessions\": []}", "results.json", ResultsStatus::NotResults, NOT_RESULTS},
+      {"{\"Sessions\": []}", "results.json", ResultsStatus::NoDriver, NO_CAR},
+      {"{\"Sessions\": []}", "results.txt", ResultsStatus::NoDriver, NO_CAR},
+      {"{\"name\": \"Cup\"}", "league.json", ResultsStatus::NotResults, NOT_SERVER_JSON},
+      {"{\"name\": \"Cup\"}", "notes", ResultsStatus::NotResults, NOT_RESULTS},
       {"", "txt", ResultsStatus::NotResults, NOT_RESULTS},
   };
   for (const Case& c : cases) {

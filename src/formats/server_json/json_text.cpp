@@ -1,0 +1,204 @@
+#include "formats/server_json/json_text.h"
+
+#include <optional>
+#include <utility>
+
+namespace pitboard {
+namespace {
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+constexpr std::string_view UTF16_LE_BOM = "\xFF\xFE";
+constexpr std::string_view UTF16_BE_BOM = "\xFE\xFF";
+constexpr char32_t HIGH_SURROGATE_FIRST = 0xD800;
+constexpr char32_t LOW_SURROGATE_FIRST = 0xDC00;
+constexpr char32_t SURROGATE_LAST = 0xDFFF;
+constexpr char32_t FIRST_SUPPLEMENTARY = 0x10000;
+constexpr unsigned char FIRST_PRINTABLE = 0x20;
+constexpr std::size_t SIMPLE_ESCAPE_SIZE = 2;           // \n
+constexpr std::size_t UNIT_ESCAPE_SIZE = 6;             // \u00e9
+constexpr std::size_t SURROGATE_PAIR_ESCAPE_SIZE = 12;  // \ud83d\ude00
+constexpr std::string_view SIMPLE_ESCAPES = "\"\\/bfnrt";
+constexpr std::string_view REPLACEMENT_ESCAPE = "\\uFFFD";
+constexpr std::string_view ESCAPED_BACKSLASH = "\\\\";
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+
+enum class Encoding { Utf8, Utf16Le, Utf16Be };
+
+// The encoding of `bytes`; a byte order mark is taken off them.
+Encoding TakeEncoding(std::string_view& bytes) {
+  if (bytes.starts_with(UTF8_BOM)) {
+    bytes.remove_prefix(UTF8_BOM.size());
+    return Encoding::Utf8;
+  }
+  for (const auto& [mark, encoding] :
+       {std::pair{UTF16_LE_BOM, Encoding::Utf16Le}, std::pair{UTF16_BE_BOM, Encoding::Utf16Be}}) {
+    if (bytes.starts_with(mark)) {
+      bytes.remove_prefix(mark.size());
+      return encoding;
+    }
+  }
+  if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) {
+    return bytes[1] == '\0' ? Encoding::Utf16Le : Encoding::Utf16Be;
+  }
+  return Encoding::Utf8;
+}
+
+bool IsSurrogate(char32_t unit) { return unit >= HIGH_SURROGATE_FIRST && unit <= SURROGATE_LAST; }
+bool IsHighSurrogate(char32_t unit) { return IsSurrogate(unit) && unit < LOW_SURROGATE_FIRST; }
+bool IsLowSurrogate(char32_t unit) { return unit >= LOW_SURROGATE_FIRST && unit <= SURROGATE_LAST; }
+
+char32_t FromSurrogates(char32_t high, char32_t low) {
+  return FIRST_SUPPLEMENTARY + ((high - HIGH_SURROGATE_FIRST) << 10) + (low - LOW_SURROGATE_FIRST);
+}
+
+void DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& text) {
+  const std::size_t units = bytes.size() / 2;
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto first = static_cast<unsigned char>(bytes[2 * i]);
+    const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+    return bigEndian ? (first << 8 | second) : (second << 8 | first);
+  };
+  text.clear();
+  text.reserve(units);
+  for (std::size_t i = 0; i < units; ++i) {
+    char32_t character = unit(i);
+    if (IsHighSurrogate(character) && i + 1 < units && IsLowSurrogate(unit(i + 1))) {
+      character = FromSurrogates(character, unit(++i));
+    } else if (IsSurrogate(character)) {
+      character = REPLACEMENT_CHARACTER;
+    }
+    AppendUtf8(character, text);
+  }
+  while (!text.empty() && text.back() == '\0') text.pop_back();
+}
+
+// The index of the quote that closes the string whose content starts at
+// `start`; text.size() when the text ends first.
+std::size_t StringEnd(std::string_view text, std::size_t start) {
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return i;
+    }
+  }
+  return text.size();
+}
+
+int HexValue(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
+}
+
+// The code unit of the four hex digits at `at`; nullopt when they aren't there.
+std::optional<char32_t> HexUnit(std::string_view text, std::size_t at) {
+  constexpr std::size_t DIGITS = 4;
+  if (at + DIGITS > text.size()) return std::nullopt;
+  char32_t unit = 0;
+  for (std::size_t i = at; i < at + DIGITS; ++i) {
+    const int value = HexValue(text[i]);
+    if (value < 0) return std::nullopt;
+    unit = unit << 4 | static_cast<char32_t>(value);
+  }
+  return unit;
+}
+
+// What a backslash at `at` in a string's content starts.
+struct Escape {
+  std::size_t size = 1;  // of the escape; 1 for a lone backslash
+  bool valid = false;    // false: a lone backslash, or (size 6) an unpaired surrogate
+};
+
+Escape EscapeAt(std::string_view content, std::size_t at) {
+  if (at + 1 < content.size() && SIMPLE_ESCAPES.find(content[at + 1]) != std::string_view::npos) {
+    return {SIMPLE_ESCAPE_SIZE, true};
+  }
+  if (at + 1 >= content.size() || content[at + 1] != 'u') return {};
+  const std::optional<char32_t> unit = HexUnit(content, at + 2);
+  if (!unit) return {};
+  if (!IsSurrogate(*unit)) return {UNIT_ESCAPE_SIZE, true};
+  const std::size_t next = at + UNIT_ESCAPE_SIZE;
+  if (IsHighSurrogate(*unit) && content.substr(next, 2) == "\\u") {
+    const std::optional<char32_t> low = HexUnit(content, next + 2);
+    if (low && IsLowSurrogate(*low)) return {SURROGATE_PAIR_ESCAPE_SIZE, true};
+  }
+  return {UNIT_ESCAPE_SIZE, false};
+}
+
+bool IsCleanString(std::string_view content) {
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (static_cast<unsigned char>(content[i]) < FIRST_PRINTABLE) return false;
+    if (content[i] != '\\') continue;
+    const Escape escape = EscapeAt(content, i);
+    if (!escape.valid) return false;
+    i += escape.size - 1;
+  }
+  return IsWellFormedUtf8(content);
+}
+
+void AppendCleanString(std::string_view content, const CodePage& fallback, std::string& out) {
+  // The escapes are ASCII, which every code page reads as itself.
+  const std::string text = LogTextToUtf8(content, fallback);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < FIRST_PRINTABLE) {
+      out.append("\\u00").push_back(HEX_DIGITS[byte >> 4]);
+      out.push_back(HEX_DIGITS[byte & 0xF]);
+    } else if (byte != '\\') {
+      out.push_back(text[i]);
+    } else {
+      const Escape escape = EscapeAt(text, i);
+      if (escape.valid) {
+        out.append(text, i, escape.size);
+      } else {
+        out.append(escape.size == UNIT_ESCAPE_SIZE ? REPLACEMENT_ESCAPE : ESCAPED_BACKSLASH);
+      }
+      i += escape.size - 1;
+    }
+  }
+}
+
+bool AllStringsClean(std::string_view text) {
+  for (std::size_t at = text.find('"'); at != std::string_view::npos;) {
+    const std::size_t end = StringEnd(text, at + 1);
+    if (!IsCleanString(text.substr(at + 1, end - at - 1))) return false;
+    if (end == text.size()) break;
+    at = text.find('"', end + 1);
+  }
+  return true;
+}
+
+std::string CleanStrings(std::string_view text, const CodePage& fallback) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t done = 0;
+  for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', done)) {
+    out.append(text.substr(done, at + 1 - done));
+    const std::size_t end = StringEnd(text, at + 1);
+    AppendCleanString(text.substr(at + 1, end - at - 1), fallback, out);
+    if (end == text.size()) return out;
+    out.push_back('"');
+    done = end + 1;
+  }
+  out.append(text.substr(done));
+  return out;
+}
+
+}  // namespace
+
+std::string_view JsonTextOf(std::string_view bytes, const CodePage& fallback,
+                            std::string& storage) {
+  const Encoding encoding = TakeEncoding(bytes);
+  std::string_view text = bytes;
+  if (encoding != Encoding::Utf8) {
+    DecodeUtf16(bytes, encoding == Encoding::Utf16Be, storage);
+    text = storage;
+  }
+  if (AllStringsClean(text)) return text;
+  storage = CleanStrings(text, fallback);
+  return storage;
+}
+
+}  // namespace pitboard
