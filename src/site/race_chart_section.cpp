@@ -1,6 +1,7 @@
 // The race page's pictures: the lap chart and the gap chart.
 #include <algorithm>
 
+#include "site/detail_sections.h"
 #include "site/gap_chart.h"
 #include "site/lap_chart.h"
 #include "site/race_charts.h"
@@ -8,7 +9,6 @@
 #include "site/svg_writer.h"
 
 namespace pitboard {
-namespace {
 
 bool AnyGap(const ChartRace& race) {
   return std::any_of(race.drivers.begin(), race.drivers.end(), [](const ChartDriver& driver) {
@@ -27,8 +27,6 @@ void WriteFigure(HtmlWriter& out, const ChartGeometry& chart, std::string_view i
   out.Markup("</div>\n</figure>\n");
 }
 
-}  // namespace
-
 void WriteRaceCharts(HtmlWriter& out, const Session& race) {
   OpenSection(out, "charts", "Lap chart and gap chart");
   if (!HasLapPositions(race)) {
@@ -46,6 +44,7 @@ void WriteRaceCharts(HtmlWriter& out, const Session& race) {
     WriteFigure(out, ComputeGapChart(chartRace), "gap-chart",
                 "Gap chart: gap to the leader at the end of each lap");
   }
+  WriteClassCharts(out, race);
   CloseSection(out);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "site/classification_extras.h"
 #include "site/session_sections.h"
 #include "site/time_text.h"
 
@@ -66,30 +67,33 @@ void WriteNumberCell(HtmlWriter& out, const std::optional<int>& number) {
 }
 
 // The best lap, purple when it is the fastest of the race, else green.
-void WriteBestLap(HtmlWriter& out, const DriverResult& driver, std::optional<int64_t> fastest) {
+void WriteBestLap(HtmlWriter& out, const DriverResult& driver, std::optional<int64_t> fastest,
+                  const ClassificationExtras& extras) {
   if (!driver.bestLapMs) {
     WriteCell(out, "", "num");
   } else {
-    WriteCell(out, FormatLapTime(*driver.bestLapMs),
-              fastest && *driver.bestLapMs <= *fastest ? "num fastest" : "num pb");
+    WriteCell(out, FormatLapTime(*driver.bestLapMs), BestLapClass(driver, fastest, extras));
   }
   WriteNumberCell(out, driver.bestLapNumber);
 }
 
-void WriteClassificationRow(HtmlWriter& out, const DriverResult& driver,
-                            std::optional<int64_t> fastest) {
+void WriteClassificationRow(HtmlWriter& out, const Session& race, std::size_t row,
+                            std::optional<int64_t> fastest, const ClassificationExtras& extras) {
+  const DriverResult& driver = race.results[row];
   out.Markup("<tr>");
   WriteCell(out, std::to_string(driver.position), "num");
+  WriteClassCells(out, driver, row, extras);
   WriteNumberCell(out, driver.grid);
   WriteGained(out, driver.positionsGained);
-  WriteDriverCell(out, driver);
+  WriteDriverCell(out, driver, BandOf(driver, extras));
   WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
   WriteCell(out, std::to_string(driver.laps), "num");
   WriteCell(out, TimeOrGap(driver), "num");
   WriteCell(out, Interval(driver), "num");
-  WriteBestLap(out, driver, fastest);
+  WriteBestLap(out, driver, fastest, extras);
   WriteNumberCell(out, driver.lapsLed);
+  WriteCountCells(out, race, driver, extras);
   WriteCell(out, StatusText(driver));
   out.Markup("</tr>\n");
 }
@@ -99,32 +103,49 @@ bool HasGrid(const Session& race) {
                      [](const DriverResult& driver) { return driver.grid.has_value(); });
 }
 
+void WriteRaceTable(HtmlWriter& out, const Session& race, std::string_view group,
+                    const ClassificationExtras& extras) {
+  std::string caption = "Race classification";
+  if (!group.empty()) caption.append(" of ").append(group);
+  OpenTable(out, caption + ", scrolls sideways", caption);
+  std::vector<Heading> headings = {{"Pos", true}};
+  AddClassHeadings(headings, extras);
+  headings.insert(headings.end(), {{"Grid", true},
+                                   {"+/\xE2\x88\x92", true},
+                                   {"Driver"},
+                                   {"Team"},
+                                   {"Car"},
+                                   {"Laps", true},
+                                   {"Time / gap", true},
+                                   {"Interval", true},
+                                   {"Best lap", true},
+                                   {"on lap", true},
+                                   {"Led", true}});
+  AddCountHeadings(headings, extras);
+  headings.push_back({"Status"});
+  WriteHeadings(out, headings);
+  const std::optional<int64_t> fastest = FastestLap(race);
+  for (std::size_t row = 0; row < race.results.size(); ++row) {
+    WriteClassificationRow(out, race, row, fastest, extras);
+  }
+  CloseTable(out);
+}
+
 }  // namespace
 
 void WriteRaceClassification(HtmlWriter& out, const Session& race) {
   OpenSection(out, "classification", "Classification");
-  OpenTable(out, "Race classification, scrolls sideways", "Race classification");
-  WriteHeadings(out, {{"Pos", true},
-                      {"Grid", true},
-                      {"+/\xE2\x88\x92", true},
-                      {"Driver"},
-                      {"Team"},
-                      {"Car"},
-                      {"Laps", true},
-                      {"Time / gap", true},
-                      {"Interval", true},
-                      {"Best lap", true},
-                      {"on lap", true},
-                      {"Led", true},
-                      {"Status"}});
-  const std::optional<int64_t> fastest = FastestLap(race);
-  for (const DriverResult& driver : race.results) WriteClassificationRow(out, driver, fastest);
-  CloseTable(out);
+  const ClassGroups groups(race);
+  const ClassificationExtras extras = ExtrasOf(race, groups);
+  WriteClassLinks(out, groups);
+  WriteRaceTable(out, race, "", extras);
   out.Markup(
       "<p class=\"note\">+/\xE2\x88\x92: places gained or lost against the grid. Best lap: "
       "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the fastest of the race, "
       "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best. Led: laps "
       "completed in the lead.</p>\n");
+  WriteExtrasNote(out, extras);
+  WriteClassTables(out, race, extras, WriteRaceTable);
   CloseSection(out);
 }
 

@@ -1,5 +1,7 @@
 #include "site/session_page.h"
 
+#include "site/detail_sections.h"
+#include "site/detail_style.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/session_sections.h"
@@ -51,18 +53,22 @@ std::string KindName(SessionKind kind) {
 }
 
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
-  WritePageStart(out, PageTitle(session, info), SESSION_PAGE_CSS, AccentOf(session.game));
+  WritePageStart(out, PageTitle(session, info), SessionPageCss(session), AccentOf(session.game));
   WriteSessionHeader(out, session, info);
   out.Markup("<main>\n");
   if (session.kind == SessionKind::Race) {
     WriteRaceClassification(out, session);
     WriteStewardsDecisions(out, info.decisions);
+    WriteIncidents(out, session, info.decisions);
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
   } else {
     WriteTimedClassification(out, session);
     WriteStewardsDecisions(out, info.decisions);
+    WriteIncidents(out, session, info.decisions);
   }
+  WriteSectors(out, session);
+  WriteStints(out, session);
   WriteLapTimes(out, session);
   out.Markup("</main>\n");
   WritePageEnd(out);
@@ -97,6 +103,10 @@ void OpenTable(HtmlWriter& out, std::string_view label, std::string_view caption
 void CloseTable(HtmlWriter& out) { out.Markup("</tbody>\n</table>\n</div>\n"); }
 
 void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings) {
+  WriteHeadings(out, std::vector<Heading>(headings));
+}
+
+void WriteHeadings(HtmlWriter& out, const std::vector<Heading>& headings) {
   out.Markup("<thead><tr>");
   for (const Heading& heading : headings) {
     if (heading.number) {
@@ -119,8 +129,13 @@ void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass
   out.Element("", text, "</td>");
 }
 
-void WriteDriverCell(HtmlWriter& out, const DriverResult& driver) {
-  out.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
+void WriteDriverCell(HtmlWriter& out, const DriverResult& driver, std::string_view band) {
+  if (band.empty()) {
+    out.Markup("<th scope=\"row\" class=\"driver\">");
+  } else {
+    out.Element("<th scope=\"row\" class=\"driver kb ", band, "\">");
+  }
+  out.Element("", driver.name, "</th>");
 }
 
 std::string OrEmpty(const std::optional<std::string>& text) { return text ? *text : std::string(); }

@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "session/session.h"
+#include "site/chart_geometry.h"
+#include "site/chart_input.h"
 #include "site/html_writer.h"
 #include "site/session_page.h"
 
@@ -43,11 +46,19 @@ struct Heading {
 };
 // The table's header row.
 void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings);
+void WriteHeadings(HtmlWriter& out, const std::vector<Heading>& headings);
 // "<td>TEXT</td>", with `cssClass` when not empty.
 void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass = "");
-// The driver's name as the row's header cell, kept in view while the table scrolls.
-void WriteDriverCell(HtmlWriter& out, const DriverResult& driver);
+// The driver's name as the row's header cell, kept in view while the table scrolls;
+// with `band`, in his class's colour (ClassGroups::BandOf).
+void WriteDriverCell(HtmlWriter& out, const DriverResult& driver, std::string_view band = "");
 // The text of an optional value, or "" when there is none.
 std::string OrEmpty(const std::optional<std::string>& text);
+
+// A chart as a figure with `caption`, in its scrolling box; `id` names its SVG.
+void WriteFigure(HtmlWriter& out, const ChartGeometry& chart, std::string_view id,
+                 std::string_view caption);
+// True when some driver of `race` has a gap to draw.
+bool AnyGap(const ChartRace& race);
 
 }  // namespace pitboard

@@ -1,21 +1,25 @@
 // The classification of a qualifying, practice or warm-up session: by best lap.
 #include <string>
 
+#include "site/classification_extras.h"
 #include "site/session_sections.h"
 #include "site/time_text.h"
 
 namespace pitboard {
 namespace {
 
-void WriteTimedRow(HtmlWriter& out, const DriverResult& driver) {
+void WriteTimedRow(HtmlWriter& out, const Session& session, std::size_t row,
+                   const ClassificationExtras& extras) {
+  const DriverResult& driver = session.results[row];
   out.Markup("<tr>");
   WriteCell(out, std::to_string(driver.position), "num");
-  WriteDriverCell(out, driver);
+  WriteClassCells(out, driver, row, extras);
+  WriteDriverCell(out, driver, BandOf(driver, extras));
   WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
   if (driver.bestLapMs) {
     WriteCell(out, FormatLapTime(*driver.bestLapMs),
-              driver.position == 1 ? "num fastest" : "num pb");
+              driver.position == 1 ? "num fastest" : BestLapClass(driver, std::nullopt, extras));
   } else {
     WriteCell(out, "no time", "num missing");
   }
@@ -24,26 +28,44 @@ void WriteTimedRow(HtmlWriter& out, const DriverResult& driver) {
   WriteCell(out, driver.gapMs ? FormatGap(*driver.gapMs) : std::string(), "num");
   WriteCell(out, driver.intervalMs ? FormatGap(*driver.intervalMs) : std::string(), "num");
   WriteCell(out, std::to_string(driver.laps), "num");
+  WriteCountCells(out, session, driver, extras);
   out.Markup("</tr>\n");
+}
+
+void WriteTimedTable(HtmlWriter& out, const Session& session, std::string_view group,
+                     const ClassificationExtras& extras) {
+  std::string caption = KindName(session.kind) + " classification";
+  if (!group.empty()) caption.append(" of ").append(group);
+  caption.append(", by best lap");
+  OpenTable(out, caption + ", scrolls sideways", caption);
+  std::vector<Heading> headings = {{"Pos", true}};
+  AddClassHeadings(headings, extras);
+  headings.insert(headings.end(), {{"Driver"},
+                                   {"Team"},
+                                   {"Car"},
+                                   {"Best lap", true},
+                                   {"on lap", true},
+                                   {"Gap", true},
+                                   {"Interval", true},
+                                   {"Laps", true}});
+  AddCountHeadings(headings, extras);
+  WriteHeadings(out, headings);
+  for (std::size_t row = 0; row < session.results.size(); ++row) {
+    WriteTimedRow(out, session, row, extras);
+  }
+  CloseTable(out);
 }
 
 }  // namespace
 
 void WriteTimedClassification(HtmlWriter& out, const Session& session) {
   OpenSection(out, "classification", "Classification");
-  const std::string caption = KindName(session.kind) + " classification, by best lap";
-  OpenTable(out, caption + ", scrolls sideways", caption);
-  WriteHeadings(out, {{"Pos", true},
-                      {"Driver"},
-                      {"Team"},
-                      {"Car"},
-                      {"Best lap", true},
-                      {"on lap", true},
-                      {"Gap", true},
-                      {"Interval", true},
-                      {"Laps", true}});
-  for (const DriverResult& driver : session.results) WriteTimedRow(out, driver);
-  CloseTable(out);
+  const ClassGroups groups(session);
+  const ClassificationExtras extras = ExtrasOf(session, groups);
+  WriteClassLinks(out, groups);
+  WriteTimedTable(out, session, "", extras);
+  WriteExtrasNote(out, extras);
+  WriteClassTables(out, session, extras, WriteTimedTable);
   CloseSection(out);
 }
 
