@@ -29,13 +29,14 @@ void WriteClassCharts(HtmlWriter& out, const Session& race) {
     ChartGeometry lapChart = ComputeLapChart(chartRace);
     lapChart.title = "Lap chart of " + word + " " + name;
     WriteFigure(out, lapChart, id + "-lap-chart",
-                "Lap chart of " + word + " " + name +
-                    ": place in the " + word + " at the end of each lap, from its grid");
+                "Lap chart of " + word + " " + name + ": place in the " + word +
+                    " at the end of each lap, from its grid");
     if (AnyGap(chartRace)) {
       ChartGeometry gapChart = ComputeGapChart(chartRace);
       gapChart.title = "Gap chart of " + word + " " + name;
-      WriteFigure(out, gapChart, id + "-gap-chart",
-                  "Gap chart of " + word + " " + name + ": gap to its leader at the end of each lap");
+      WriteFigure(
+          out, gapChart, id + "-gap-chart",
+          "Gap chart of " + word + " " + name + ": gap to its leader at the end of each lap");
     }
     out.Markup("</details>\n");
   }

@@ -30,8 +30,9 @@ void RankGrid(std::vector<DriverResult>& drivers) {
   for (DriverResult& driver : drivers) {
     if (driver.grid) started.push_back(&driver);
   }
-  std::stable_sort(started.begin(), started.end(),
-                   [](const DriverResult* a, const DriverResult* b) { return *a->grid < *b->grid; });
+  std::stable_sort(
+      started.begin(), started.end(),
+      [](const DriverResult* a, const DriverResult* b) { return *a->grid < *b->grid; });
   for (std::size_t i = 0; i < started.size(); ++i) started[i]->grid = static_cast<int>(i + 1);
 }
 
@@ -47,6 +48,7 @@ ClassGroups::ClassGroups(const Session& session) : m_session(session) {
     m_byCategory = true;
     m_names = categories;
   }
+  m_showsBeside = m_byCategory ? !classes.empty() : !categories.empty();
   m_fastest.resize(m_names.size());
   for (const DriverResult& driver : session.results) {
     const std::optional<std::size_t> group = GroupOf(driver);

@@ -27,6 +27,9 @@ class ClassGroups {
   bool Grouped() const { return m_names.size() > 1; }
   // True when the groups are categories (one class, several cups).
   bool ByCategory() const { return m_byCategory; }
+  // Some car has a value of the kind the groups aren't made of: a category
+  // beside classes, or a class beside categories.
+  bool ShowsBeside() const { return m_showsBeside; }
   const std::vector<std::string>& Names() const { return m_names; }
 
   // The group of `driver`, when he is in one.
@@ -46,6 +49,7 @@ class ClassGroups {
   const Session& m_session;
   bool m_showsClass = false;
   bool m_byCategory = false;
+  bool m_showsBeside = false;
   std::vector<std::string> m_names;
   std::vector<std::optional<int64_t>> m_fastest;  // beside m_names
 };

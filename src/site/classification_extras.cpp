@@ -62,31 +62,45 @@ ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups)
 }
 
 void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras) {
-  if (extras.overall) headings.push_back({"Overall", true});
-  if (!extras.groups->ShowsClass()) return;
-  headings.push_back({"Class"});
-  if (extras.groups->Grouped() && !extras.overall) {
-    headings.push_back({extras.groups->ByCategory() ? "In category" : "In class", true});
+  const ClassGroups& groups = *extras.groups;
+  if (extras.overall) {
+    headings.push_back({"Overall", true});
+    if (groups.ShowsBeside()) headings.push_back({groups.ByCategory() ? "Class" : "Category"});
+    return;
   }
+  if (!groups.ShowsClass()) return;
+  headings.push_back({"Class"});
+  if (groups.Grouped())
+    headings.push_back({groups.ByCategory() ? "In category" : "In class", true});
 }
 
 void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t row,
                      const ClassificationExtras& extras) {
-  if (extras.overall) WriteCell(out, std::to_string(extras.overall->at(row)), "num");
   const ClassGroups& groups = *extras.groups;
-  if (!groups.ShowsClass()) return;
-  const std::optional<std::size_t> group = groups.GroupOf(driver);
   const std::optional<std::string>& named = groups.ByCategory() ? driver.category : driver.carClass;
-  const std::optional<std::string>& beside = groups.ByCategory() ? driver.carClass : driver.category;
+  const std::optional<std::string>& beside =
+      groups.ByCategory() ? driver.carClass : driver.category;
+  if (extras.overall) {
+    WriteCell(out, std::to_string(extras.overall->at(row)), "num");
+    if (groups.ShowsBeside()) WriteCell(out, beside.value_or(""));
+    return;
+  }
+  if (!groups.ShowsClass()) return;
+  // The class first, then its category: "GT3 Pro".
+  const std::optional<std::size_t> group = groups.GroupOf(driver);
+  const bool besideFirst = groups.ByCategory() && beside;
   out.Markup("<td>");
+  if (besideFirst) out.Element("", *beside, " ");
   if (group) {
     WriteBadge(out, groups, *group);
   } else if (named) {
     out.Text(*named);
   }
-  if (beside && beside != named) out.Element(" <span class=\"cat\">", *beside, "</span>");
+  if (!besideFirst && beside && beside != named) {
+    out.Element(" <span class=\"cat\">", *beside, "</span>");
+  }
   out.Markup("</td>");
-  if (groups.Grouped() && !extras.overall) {
+  if (groups.Grouped()) {
     const std::optional<int> place = groups.PlaceOf(driver);
     WriteCell(out, place ? std::to_string(*place) : std::string(), "num");
   }
@@ -148,7 +162,8 @@ void WriteClassTables(HtmlWriter& out, const Session& session, const Classificat
     out.Markup(cars == 1 ? " car</h3>\n" : " cars</h3>\n");
     ClassificationExtras ownExtras = extras;
     ownExtras.overall = &own.overall;
-    table(out, own.session, std::string(GroupWord(groups)) + " " + groups.Names()[group], ownExtras);
+    table(out, own.session, std::string(GroupWord(groups)) + " " + groups.Names()[group],
+          ownExtras);
     out.Markup("</div>\n");
   }
 }

@@ -26,8 +26,9 @@ struct ClassificationExtras {
 
 ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups);
 
-// After "Pos": "Class" (with its category) where cars have one, then "In class"
-// when they race in classes, or "Overall" in a class's own table.
+// After the driver: "Class" (with its category) where cars have one, then "In
+// class" when they race in classes. In a class's own table: "Overall", and
+// the category where cars have one.
 void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras);
 void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t row,
                      const ClassificationExtras& extras);
@@ -47,9 +48,9 @@ std::string_view BandOf(const DriverResult& driver, const ClassificationExtras& 
 
 // Writes a classification table of `session`: the whole field, or with
 // `group` ("class GT3") the cars of one class.
-using ClassificationTable = std::function<void(HtmlWriter& out, const Session& session,
-                                               std::string_view group,
-                                               const ClassificationExtras& extras)>;
+using ClassificationTable =
+    std::function<void(HtmlWriter& out, const Session& session, std::string_view group,
+                       const ClassificationExtras& extras)>;
 
 // Where the cars race in classes: links to each class's table, the fastest
 // lap of each class, then one table per class (its cars placed among

@@ -97,9 +97,8 @@ void WriteIncidents(HtmlWriter& out, const Session& session,
   if (!session.incidents.empty()) {
     const ClassGroups groups(session);
     const bool answered = AnswersAny(decisions);
-    OpenTable(out, "Incidents, scrolls sideways",
-              "Contacts the game reported, its repeated reports of one contact merged");
-    std::vector<Heading> headings = {{"No.", true}, {"Time", true}, {"Lap", true}, {"Car"},
+    OpenTable(out, "Incidents, scrolls sideways", "Contacts the game reported");
+    std::vector<Heading> headings = {{"No.", true}, {"Time", true},     {"Lap", true},    {"Car"},
                                      {"With"},      {"Strength", true}, {"Reports", true}};
     if (answered) headings.push_back({"Stewards\xE2\x80\x99 decision"});
     WriteHeadings(out, headings);
@@ -109,8 +108,10 @@ void WriteIncidents(HtmlWriter& out, const Session& session,
     }
     CloseTable(out);
     out.Markup(
-        "<p class=\"note\">Time: from the start of the session. Strength: the strongest report, "
-        "in the game's own units. A league's penalty names an incident by its number.</p>\n");
+        "<p class=\"note\">The game reports a contact many times: reports of the same cars "
+        "within two seconds are one incident. Time: from the start of the session. Strength: the "
+        "strongest report, in the game's own units. A league's penalty names an incident by its "
+        "number.</p>\n");
   }
   if (!session.penalties.empty()) WriteGamePenalties(out, session);
   CloseSection(out);

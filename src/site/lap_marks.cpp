@@ -13,7 +13,10 @@ void WriteLapMarks(HtmlWriter& out, const LapResult* lap) {
 }
 
 void WriteLapMarksLegend(HtmlWriter& out, const SessionDetails& details) {
-  if (details.voided) out.Markup("<li class=\"void\">voided by the game: no best lap</li>\n");
+  if (details.voided) {
+    out.Markup(
+        "<li><span class=\"void\">struck through</span>: voided by the game, no best lap</li>\n");
+  }
   if (details.pitLaps) out.Markup("<li><span class=\"pin\">pit</span> came into the pits</li>\n");
 }
 

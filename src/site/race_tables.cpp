@@ -82,10 +82,10 @@ void WriteClassificationRow(HtmlWriter& out, const Session& race, std::size_t ro
   const DriverResult& driver = race.results[row];
   out.Markup("<tr>");
   WriteCell(out, std::to_string(driver.position), "num");
-  WriteClassCells(out, driver, row, extras);
   WriteNumberCell(out, driver.grid);
   WriteGained(out, driver.positionsGained);
   WriteDriverCell(out, driver, BandOf(driver, extras));
+  WriteClassCells(out, driver, row, extras);
   WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
   WriteCell(out, std::to_string(driver.laps), "num");
@@ -108,12 +108,10 @@ void WriteRaceTable(HtmlWriter& out, const Session& race, std::string_view group
   std::string caption = "Race classification";
   if (!group.empty()) caption.append(" of ").append(group);
   OpenTable(out, caption + ", scrolls sideways", caption);
-  std::vector<Heading> headings = {{"Pos", true}};
+  std::vector<Heading> headings = {
+      {"Pos", true}, {"Grid", true}, {"+/\xE2\x88\x92", true}, {"Driver"}};
   AddClassHeadings(headings, extras);
-  headings.insert(headings.end(), {{"Grid", true},
-                                   {"+/\xE2\x88\x92", true},
-                                   {"Driver"},
-                                   {"Team"},
+  headings.insert(headings.end(), {{"Team"},
                                    {"Car"},
                                    {"Laps", true},
                                    {"Time / gap", true},
@@ -157,13 +155,14 @@ void WriteStartingGrid(HtmlWriter& out, const Session& race) {
   std::stable_sort(order.begin(), order.end(), [](const DriverResult* a, const DriverResult* b) {
     return a->grid.value_or(NO_GRID) < b->grid.value_or(NO_GRID);
   });
+  const ClassGroups groups(race);
   OpenSection(out, "grid", "Starting grid");
   OpenTable(out, "Starting grid, scrolls sideways", "Starting grid, from qualifying");
   WriteHeadings(out, {{"Grid", true}, {"Driver"}, {"Car"}, {"Qualifying time", true}});
   for (const DriverResult* driver : order) {
     out.Markup("<tr>");
     WriteNumberCell(out, driver->grid);
-    WriteDriverCell(out, *driver);
+    WriteDriverCell(out, *driver, groups.BandOf(*driver));
     WriteCell(out, OrEmpty(driver->vehicle));
     WriteCell(out, driver->qualTimeMs ? FormatLapTime(*driver->qualTimeMs) : std::string(), "num");
     out.Markup("</tr>\n");

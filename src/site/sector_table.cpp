@@ -1,5 +1,6 @@
 // The sectors table: best lap and theoretical best, the sectors of the best lap
-// and the best sectors of every driver.
+// (purple: the best of the session or class; green: his own best) and the
+// best sectors of every driver (purple: the best of the session or class).
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ std::vector<std::vector<std::optional<int32_t>>> FastestOfEach(
   std::vector<std::vector<const DriverSectors*>> members(groups.Names().size());
   for (std::size_t i = 0; i < session.results.size(); ++i) {
     all.push_back(&sectors[i]);
-    if (const auto group = groups.GroupOf(session.results[i])) members[*group].push_back(&sectors[i]);
+    if (const auto group = groups.GroupOf(session.results[i]))
+      members[*group].push_back(&sectors[i]);
   }
   std::vector<std::vector<std::optional<int32_t>>> ofGroup;
   for (const auto& group : members) ofGroup.push_back(FastestSectors(group, count));
@@ -88,7 +90,7 @@ void WriteSectorRow(HtmlWriter& out, const DriverResult& driver, const DriverSec
     WriteSectorCell(out, time, fastest[i], sectors.best[i]);
   }
   for (std::size_t i = 0; i < fastest.size(); ++i) {
-    WriteSectorCell(out, sectors.best[i], fastest[i], sectors.best[i]);
+    WriteSectorCell(out, sectors.best[i], fastest[i], std::nullopt);
   }
   out.Markup("</tr>\n");
 }
@@ -104,8 +106,7 @@ void WriteSectors(HtmlWriter& out, const Session& session) {
   const auto fastest = FastestOfEach(session, groups, sectors, count);
 
   OpenSection(out, "sectors", "Sectors");
-  OpenTable(out, "Sectors, scrolls sideways",
-            "Best lap and theoretical best (the sum of his best sectors), and the sectors");
+  OpenTable(out, "Sectors, scrolls sideways", "Best lap, theoretical best and sectors");
   WriteSectorHeadings(out, count);
   for (std::size_t i = 0; i < session.results.size(); ++i) {
     const DriverResult& driver = session.results[i];
@@ -113,9 +114,10 @@ void WriteSectors(HtmlWriter& out, const Session& session) {
   }
   CloseTable(out);
   out.Element(
-      "<p class=\"note\">Sectors: <span class=\"fastest\">&nbsp;purple&nbsp;</span> the best of ",
+      "<p class=\"note\">Theoretical best: the sum of his best sectors. Sectors: "
+      "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the best of ",
       groups.Grouped() ? (groups.ByCategory() ? "his category" : "his class") : "the session",
-      ", <span class=\"pb\">&nbsp;green&nbsp;</span> his own best.");
+      "; in his best lap, <span class=\"pb\">&nbsp;green&nbsp;</span> his own best.");
   out.Markup(DetailsOf(session).voided ? " Voided laps don't count.</p>\n" : "</p>\n");
   CloseSection(out);
 }

@@ -8,8 +8,9 @@ namespace pitboard {
 namespace {
 
 bool NamesIncidents(const std::vector<StewardsDecision>& decisions) {
-  return std::any_of(decisions.begin(), decisions.end(),
-                     [](const StewardsDecision& decision) { return decision.incident.has_value(); });
+  return std::any_of(decisions.begin(), decisions.end(), [](const StewardsDecision& decision) {
+    return decision.incident.has_value();
+  });
 }
 
 // "No. 3", linked to the incident's row in the incidents table.

@@ -80,8 +80,7 @@ void WriteStints(HtmlWriter& out, const Session& session) {
   }
   const ClassGroups groups(session);
   OpenSection(out, "stints", "Stints and tyres");
-  OpenTable(out, "Stints, scrolls sideways",
-            "Stints of every car: laps, tyres, the lap it came into the pits on");
+  OpenTable(out, "Stints, scrolls sideways", "Stints of every car");
   out.Markup(
       "<thead><tr><th scope=\"col\" class=\"num\">Pos</th>"
       "<th scope=\"col\" class=\"driver\">Driver</th><th scope=\"col\" class=\"num\">Stops</th>");
@@ -103,6 +102,10 @@ void WriteStints(HtmlWriter& out, const Session& session) {
     out.Markup("</tr>\n");
   }
   CloseTable(out);
+  out.Markup(
+      "<p class=\"note\">A stint runs from the pits (or the start) to the pits (or the flag): "
+      "its laps, its tyres, the lap the car came into the pits on, its best lap and, in a shared "
+      "car, its driver.</p>\n");
   CloseSection(out);
 }
 

@@ -13,8 +13,8 @@ void WriteTimedRow(HtmlWriter& out, const Session& session, std::size_t row,
   const DriverResult& driver = session.results[row];
   out.Markup("<tr>");
   WriteCell(out, std::to_string(driver.position), "num");
-  WriteClassCells(out, driver, row, extras);
   WriteDriverCell(out, driver, BandOf(driver, extras));
+  WriteClassCells(out, driver, row, extras);
   WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
   if (driver.bestLapMs) {
@@ -38,10 +38,9 @@ void WriteTimedTable(HtmlWriter& out, const Session& session, std::string_view g
   if (!group.empty()) caption.append(" of ").append(group);
   caption.append(", by best lap");
   OpenTable(out, caption + ", scrolls sideways", caption);
-  std::vector<Heading> headings = {{"Pos", true}};
+  std::vector<Heading> headings = {{"Pos", true}, {"Driver"}};
   AddClassHeadings(headings, extras);
-  headings.insert(headings.end(), {{"Driver"},
-                                   {"Team"},
+  headings.insert(headings.end(), {{"Team"},
                                    {"Car"},
                                    {"Best lap", true},
                                    {"on lap", true},
