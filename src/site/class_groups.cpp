@@ -41,7 +41,6 @@ void RankGrid(std::vector<DriverResult>& drivers) {
 ClassGroups::ClassGroups(const Session& session) : m_session(session) {
   const std::vector<std::string> classes = DistinctValues(session, &DriverResult::carClass);
   const std::vector<std::string> categories = DistinctValues(session, &DriverResult::category);
-  m_showsClass = !classes.empty() || !categories.empty();
   if (classes.size() > 1) {
     m_names = classes;
   } else if (categories.size() > 1) {

@@ -12,7 +12,9 @@ namespace pitboard {
 
 // The classes of a session as its pages show them. Cars race in groups when the
 // session has cars of two classes or more; in a field of one class whose cars
-// carry two categories or more (ACC's cups), the categories are the groups.
+// carry two categories or more (ACC's cups), the categories are the groups. A
+// field of one class and one category races in none: its pages don't show
+// what every car has.
 // Groups come in the order of their first car in the classification; each has a
 // colour band, from CLASS_BANDS colours taken in turn.
 class ClassGroups {
@@ -21,8 +23,6 @@ class ClassGroups {
 
   explicit ClassGroups(const Session& session);
 
-  // Some car has a class or a category: the tables show them.
-  bool ShowsClass() const { return m_showsClass; }
   // The cars race in two groups or more.
   bool Grouped() const { return m_names.size() > 1; }
   // True when the groups are categories (one class, several cups).
@@ -47,7 +47,6 @@ class ClassGroups {
   std::optional<std::string> KeyOf(const DriverResult& driver) const;
 
   const Session& m_session;
-  bool m_showsClass = false;
   bool m_byCategory = false;
   bool m_showsBeside = false;
   std::vector<std::string> m_names;

@@ -33,42 +33,32 @@ TEST(ClassGroupsTest, CarsRaceInClassesElseInCategories) {
     const char* name;
     std::vector<std::string> classes;
     std::vector<std::string> categories;
-    bool showsClass;
     std::vector<std::string> groups;  // in the order of their first car
     bool byCategory;
     bool showsBeside;
   };
   const Case cases[] = {
-      {"the text logs: neither", {"", ""}, {"", ""}, false, {}, false, false},
-      {"one class is no group", {"GT3", "GT3"}, {"", ""}, true, {}, false, false},
-      {"two classes", {"GT4", "GT3", "GT4"}, {"", "", ""}, true, {"GT4", "GT3"}, false, false},
+      {"the text logs: neither", {"", ""}, {"", ""}, {}, false, false},
+      {"one class is no group", {"GT3", "GT3"}, {"", ""}, {}, false, false},
+      {"two classes", {"GT4", "GT3", "GT4"}, {"", "", ""}, {"GT4", "GT3"}, false, false},
       {"a car without a class in a field of classes",
        {"GT3", "", "GT4"},
        {"", "", ""},
-       true,
        {"GT3", "GT4"},
        false,
        false},
-      {"one class, cups",
-       {"GT3", "GT3", "GT3"},
-       {"Am", "Pro", "Am"},
-       true,
-       {"Am", "Pro"},
-       true,
-       true},
+      {"one class, cups", {"GT3", "GT3", "GT3"}, {"Am", "Pro", "Am"}, {"Am", "Pro"}, true, true},
       {"classes and cups: the classes",
        {"GT3", "GT4"},
        {"Pro", "Pro"},
-       true,
        {"GT3", "GT4"},
        false,
        true},
-      {"cups without a class", {"", ""}, {"Pro", "Am"}, true, {"Pro", "Am"}, true, false},
+      {"cups without a class", {"", ""}, {"Pro", "Am"}, {"Pro", "Am"}, true, false},
   };
   for (const Case& c : cases) {
     const Session session = SessionOf(c.classes, c.categories);
     const ClassGroups groups(session);
-    EXPECT_EQ(groups.ShowsClass(), c.showsClass) << c.name;
     EXPECT_EQ(groups.Names(), c.groups) << c.name;
     EXPECT_EQ(groups.Grouped(), c.groups.size() > 1) << c.name;
     EXPECT_EQ(groups.ByCategory(), c.byCategory) << c.name;

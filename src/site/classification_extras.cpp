@@ -68,10 +68,9 @@ void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras
     if (groups.ShowsBeside()) headings.push_back({groups.ByCategory() ? "Class" : "Category"});
     return;
   }
-  if (!groups.ShowsClass()) return;
+  if (!groups.Grouped()) return;
   headings.push_back({"Class"});
-  if (groups.Grouped())
-    headings.push_back({groups.ByCategory() ? "In category" : "In class", true});
+  headings.push_back({groups.ByCategory() ? "In category" : "In class", true});
 }
 
 void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t row,
@@ -85,7 +84,7 @@ void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t ro
     if (groups.ShowsBeside()) WriteCell(out, beside.value_or(""));
     return;
   }
-  if (!groups.ShowsClass()) return;
+  if (!groups.Grouped()) return;
   // The class first, then its category: "GT3 Pro".
   const std::optional<std::size_t> group = groups.GroupOf(driver);
   const bool besideFirst = groups.ByCategory() && beside;
@@ -100,10 +99,8 @@ void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t ro
     out.Element(" <span class=\"cat\">", *beside, "</span>");
   }
   out.Markup("</td>");
-  if (groups.Grouped()) {
-    const std::optional<int> place = groups.PlaceOf(driver);
-    WriteCell(out, place ? std::to_string(*place) : std::string(), "num");
-  }
+  const std::optional<int> place = groups.PlaceOf(driver);
+  WriteCell(out, place ? std::to_string(*place) : std::string(), "num");
 }
 
 void AddCountHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras) {

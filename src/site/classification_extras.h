@@ -26,9 +26,9 @@ struct ClassificationExtras {
 
 ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups);
 
-// After the driver: "Class" (with its category) where cars have one, then "In
-// class" when they race in classes. In a class's own table: "Overall", and
-// the category where cars have one.
+// After the driver, when the cars race in classes: "Class" (with its
+// category) and "In class". In a class's own table: "Overall", and the
+// category where cars have one.
 void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras);
 void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t row,
                      const ClassificationExtras& extras);

@@ -128,12 +128,20 @@ TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {
   const std::string stints = Between(page, "id=\"stints\"", "</section>");
   EXPECT_EQ(RowDrivers(stints).size(), 10u);
   const std::string shared = Between(stints, ">Ana Ruiz / Ben Okafor</th>", "</tr>");
-  EXPECT_NE(shared.find("<small>Ana Ruiz</small>"), std::string::npos) << shared;
-  EXPECT_NE(shared.find("<small>Ben Okafor</small>"), std::string::npos) << shared;
-  EXPECT_NE(shared.find("<span class=\"tyre ty-soft\">Soft</span> pit lap 7"), std::string::npos)
+  EXPECT_NE(
+      shared.find(
+          "<td class=\"stint\"><span class=\"tyre ty-soft\">Soft</span> <b>1\xE2\x80\x93"
+          "7</b> "
+          "\xC2\xB7 7 laps<small>pit lap 7 \xC2\xB7 best 2:00.800 \xC2\xB7 Ana Ruiz</small></td>"),
+      std::string::npos)
+      << shared;
+  EXPECT_NE(shared.find("<b>8\xE2\x80\x93"
+                        "12</b> \xC2\xB7 5 laps<small>best 2:01.211 \xC2\xB7 Ben Okafor</small>"),
+            std::string::npos)
       << shared;
   // Drivers are named in a shared car's stints only.
-  EXPECT_EQ(Between(stints, ">Anna Weber</th>", "</tr>").find("<small>Anna"), std::string::npos);
+  EXPECT_EQ(Between(stints, ">Anna Weber</th>", "</tr>").find("Anna Weber</small>"),
+            std::string::npos);
 
   const std::string sectors = Between(page, "id=\"sectors\"", "</section>");
   EXPECT_EQ(RowDrivers(sectors).size(), 10u);

@@ -28,7 +28,7 @@ const std::string_view SESSION_DETAIL_CSS =
     ".void{text-decoration:line-through;color:var(--muted)}\n"
     ".pin{font-size:.75em;font-weight:600;padding:0 .2em;border:1px solid currentColor;"
     "border-radius:.2em;vertical-align:.1em}\n"
-    ".stint{white-space:normal;min-width:9.5em;vertical-align:top;line-height:1.35}\n"
+    ".stint{vertical-align:top;line-height:1.35}\n"
     ".stint small{display:block;color:var(--muted);font-size:.85em}\n"
     ".tyre{display:inline-block;padding:0 .45em;border-radius:.8em;border:1px solid var(--line);"
     "font-size:.9em}\n"
@@ -38,7 +38,7 @@ const std::string_view SESSION_DETAIL_CSS =
     "details{margin:.6em 0}summary{cursor:pointer;font-weight:600;padding:.3em 0}\n"
     "tr:target th,tr:target td{outline:2px solid var(--link);outline-offset:-2px}\n"
     "@media print{.badge,.tyre,.kb,.cfastest{-webkit-print-color-adjust:exact;"
-    "print-color-adjust:exact}details>*{display:block}}\n";
+    "print-color-adjust:exact}}\n";
 
 std::string SessionPageCss(const Session& session) {
   std::string css(SESSION_PAGE_CSS);

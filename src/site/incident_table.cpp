@@ -1,5 +1,7 @@
 // The stewards' tables of a session: the incidents the game reported and the
 // penalties it gave.
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,24 @@
 
 namespace pitboard {
 namespace {
+
+constexpr int HUNDREDTHS = 100;
+
+// "92.09", "736", "0.5": to hundredths, without trailing zeros; games write
+// strengths from fractions of one up to thousands.
+std::string StrengthText(double strength) {
+  const int64_t hundredths = std::llround(strength * HUNDREDTHS);
+  const int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
+  std::string text = hundredths < 0 ? "-" : "";
+  text += std::to_string(magnitude / HUNDREDTHS);
+  const int64_t fraction = magnitude % HUNDREDTHS;
+  if (fraction % 10 != 0) {
+    text += "." + std::to_string(fraction / 10) + std::to_string(fraction % 10);
+  } else if (fraction != 0) {
+    text += "." + std::to_string(fraction / 10);
+  }
+  return text;
+}
 
 // The band of the result named `name`, where the cars race in classes.
 std::string_view BandOfName(const Session& session, const ClassGroups& groups,
@@ -68,9 +88,7 @@ void WriteIncidentRow(HtmlWriter& out, const Session& session, const ClassGroups
   } else {
     WriteCell(out, "wall or object", "missing");
   }
-  out.Markup("<td class=\"num\">");
-  if (incident.strength) out.Tenths(*incident.strength);
-  out.Markup("</td>");
+  WriteCell(out, incident.strength ? StrengthText(*incident.strength) : std::string(), "num");
   WriteCell(out, std::to_string(incident.reports), "num");
   if (answered) WriteDecisionCell(out, decisions, number);
   out.Markup("</tr>\n");

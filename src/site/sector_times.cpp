@@ -9,6 +9,35 @@ void KeepFaster(std::optional<int32_t>& fastest, const std::optional<int32_t>& t
   if (time && (!fastest || *time < *fastest)) fastest = time;
 }
 
+bool AllTimed(const std::vector<std::optional<int32_t>>& times) {
+  return std::all_of(times.begin(), times.end(), [](const auto& time) { return time.has_value(); });
+}
+
+const LapResult* BestLapOf(const DriverResult& driver) {
+  if (!driver.bestLapNumber || *driver.bestLapNumber < 1 ||
+      static_cast<std::size_t>(*driver.bestLapNumber) > driver.lapTimes.size()) {
+    return nullptr;
+  }
+  return &driver.lapTimes[*driver.bestLapNumber - 1];
+}
+
+// For a driver with a best time in every sector. From his best lap, less what
+// each of its sectors lost on his best: the files round each sector, and a
+// best lap made of his best sectors is his theoretical best to the millisecond.
+int64_t TheoreticalBest(const DriverResult& driver, const DriverSectors& sectors) {
+  const LapResult* best = BestLapOf(driver);
+  if (best && best->ms && !sectors.ofBestLap.empty() && AllTimed(sectors.ofBestLap)) {
+    int64_t lost = 0;
+    for (std::size_t i = 0; i < sectors.best.size(); ++i) {
+      lost += *sectors.ofBestLap[i] - *sectors.best[i];
+    }
+    return *best->ms - lost;
+  }
+  int64_t sum = 0;
+  for (const std::optional<int32_t>& time : sectors.best) sum += *time;
+  return driver.bestLapMs ? std::min(sum, *driver.bestLapMs) : sum;
+}
+
 }  // namespace
 
 int SectorCount(const Session& session) {
@@ -28,20 +57,12 @@ DriverSectors SectorsOf(const DriverResult& driver, int count) {
       KeepFaster(sectors.best[i], lap.sectorsMs[i]);
     }
   }
-  if (driver.bestLapNumber && *driver.bestLapNumber >= 1 &&
-      static_cast<std::size_t>(*driver.bestLapNumber) <= driver.lapTimes.size()) {
-    const LapResult& best = driver.lapTimes[*driver.bestLapNumber - 1];
-    if (!best.sectorsMs.empty()) {
-      sectors.ofBestLap = best.sectorsMs;
-      sectors.ofBestLap.resize(count);
-    }
+  const LapResult* best = BestLapOf(driver);
+  if (best && !best->sectorsMs.empty()) {
+    sectors.ofBestLap = best->sectorsMs;
+    sectors.ofBestLap.resize(count);
   }
-  if (count > 0 && std::all_of(sectors.best.begin(), sectors.best.end(),
-                               [](const auto& time) { return time.has_value(); })) {
-    int64_t sum = 0;
-    for (const std::optional<int32_t>& time : sectors.best) sum += *time;
-    sectors.theoreticalMs = sum;
-  }
+  if (count > 0 && AllTimed(sectors.best)) sectors.theoreticalMs = TheoreticalBest(driver, sectors);
   return sectors;
 }
 

@@ -16,7 +16,10 @@ struct DriverSectors {
   // The sectors of his best lap; empty when it has none.
   std::vector<std::optional<int32_t>> ofBestLap;
   // His theoretical best lap: the sum of his best sectors, when he has a time
-  // in every one.
+  // in every one, and never above his best lap. Where his best lap has a time
+  // in every sector, it is that lap less what its sectors lost on his best
+  // ones: the files round each sector, and a best lap made of his best
+  // sectors is his theoretical best to the millisecond.
   std::optional<int64_t> theoreticalMs;
 };
 

@@ -42,8 +42,14 @@ std::string_view TyreClass(const std::string& compound) {
   return "";
 }
 
+// "[Soft] 1–13 · 13 laps", then "pit lap 13 · best 1:40.746 · Ana Ruiz".
 void WriteStintCell(HtmlWriter& out, const Stint& stint, bool shared) {
-  out.Markup("<td class=\"stint\"><b>");
+  out.Markup("<td class=\"stint\">");
+  if (stint.compound) {
+    out.Element("<span class=\"tyre ", TyreClass(*stint.compound), "\">");
+    out.Element("", *stint.compound, "</span> ");
+  }
+  out.Markup("<b>");
   out.Number(stint.firstLap);
   if (stint.lastLap != stint.firstLap) {
     out.Markup(EN_DASH);
@@ -53,17 +59,15 @@ void WriteStintCell(HtmlWriter& out, const Stint& stint, bool shared) {
   out.Markup("</b> \xC2\xB7 ");
   out.Number(laps);
   out.Markup(laps == 1 ? " lap" : " laps");
-  if (stint.compound || stint.endsInPit) out.Markup("<br>");
-  if (stint.compound) {
-    out.Element("<span class=\"tyre ", TyreClass(*stint.compound), "\">");
-    out.Element("", *stint.compound, "</span> ");
+  std::vector<std::string> notes;
+  if (stint.endsInPit) notes.push_back("pit lap " + std::to_string(stint.lastLap));
+  if (stint.bestLapMs) notes.push_back("best " + FormatLapTime(*stint.bestLapMs));
+  if (shared && stint.driver) notes.push_back(*stint.driver);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    out.Markup(i == 0 ? "<small>" : " \xC2\xB7 ");
+    out.Text(notes[i]);
   }
-  if (stint.endsInPit) {
-    out.Markup("pit lap ");
-    out.Number(stint.lastLap);
-  }
-  if (shared && stint.driver) out.Element("<small>", *stint.driver, "</small>");
-  if (stint.bestLapMs) out.Element("<small>best ", FormatLapTime(*stint.bestLapMs), "</small>");
+  if (!notes.empty()) out.Markup("</small>");
   out.Markup("</td>");
 }
 
