@@ -5,6 +5,7 @@
 #include <string>
 
 #include "site/class_groups.h"
+#include "site/classification_extras.h"
 #include "site/detail_sections.h"
 #include "site/gap_chart.h"
 #include "site/lap_chart.h"
@@ -22,9 +23,9 @@ void WriteClassCharts(HtmlWriter& out, const Session& race) {
     if (!HasLapPositions(own.session)) continue;
     const std::string name = groups.Names()[group];
     const std::string id = "class-" + std::to_string(group + 1);
-    out.Element("<details>\n<summary><span class=\"badge ", ClassGroups::BandClass(group), "\">");
-    out.Element("", name, "</span> ");
-    out.Element("", word, ": lap chart and gap chart</summary>\n");
+    out.Markup("<details>\n<summary>");
+    WriteBadge(out, groups, group);
+    out.Element(" ", word, ": lap chart and gap chart</summary>\n");
     const ChartRace chartRace = ChartRaceOf(own.session);
     ChartGeometry lapChart = ComputeLapChart(chartRace);
     lapChart.title = "Lap chart of " + word + " " + name;

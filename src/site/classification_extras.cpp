@@ -14,12 +14,6 @@ std::string_view GroupWord(const ClassGroups& groups) {
   return groups.ByCategory() ? "category" : "class";
 }
 
-// The group's name on its colour.
-void WriteBadge(HtmlWriter& out, const ClassGroups& groups, std::size_t group) {
-  out.Element("<span class=\"badge ", ClassGroups::BandClass(group), "\">");
-  out.Element("", groups.Names()[group], "</span>");
-}
-
 int CarsIn(const Session& session, const ClassGroups& groups, std::size_t group) {
   int cars = 0;
   for (const DriverResult& driver : session.results) cars += groups.GroupOf(driver) == group;
@@ -38,10 +32,12 @@ const DriverResult* FastestIn(const Session& session, const ClassGroups& groups,
 
 void WriteFastestLaps(HtmlWriter& out, const Session& session, const ClassGroups& groups) {
   out.Element("<p class=\"note\">Fastest lap of each ", GroupWord(groups), ":");
+  std::string_view separator = " ";
   for (std::size_t group = 0; group < groups.Names().size(); ++group) {
     const DriverResult* driver = FastestIn(session, groups, group);
     if (!driver) continue;
-    out.Markup(" ");
+    out.Markup(separator);
+    separator = "; ";
     WriteBadge(out, groups, group);
     out.Element(" ", driver->name, " ");
     out.Element("<span class=\"cfastest\">", FormatLapTime(*driver->bestLapMs), "</span>");
@@ -50,12 +46,16 @@ void WriteFastestLaps(HtmlWriter& out, const Session& session, const ClassGroups
       out.Number(*driver->bestLapNumber);
       out.Markup(")");
     }
-    out.Markup(";");
   }
   out.Markup("</p>\n");
 }
 
 }  // namespace
+
+void WriteBadge(HtmlWriter& out, const ClassGroups& groups, std::size_t group) {
+  out.Element("<span class=\"badge ", ClassGroups::BandClass(group), "\">");
+  out.Element("", groups.Names()[group], "</span>");
+}
 
 ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups) {
   return {&groups, nullptr, DetailsOf(session)};

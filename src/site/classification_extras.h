@@ -26,6 +26,9 @@ struct ClassificationExtras {
 
 ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups);
 
+// The name of group `group` on its colour.
+void WriteBadge(HtmlWriter& out, const ClassGroups& groups, std::size_t group);
+
 // After the driver, when the cars race in classes: "Class" (with its
 // category) and "In class". In a class's own table: "Overall", and the
 // category where cars have one.
