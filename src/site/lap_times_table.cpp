@@ -40,7 +40,7 @@ void WriteLapRow(HtmlWriter& out, const DriverResult& driver, int columns,
                  std::optional<int64_t> fastest, const ClassGroups& groups) {
   out.Markup("<tr>");
   WriteDriverCell(out, driver, groups.BandOf(driver));
-  if (groups.Grouped()) fastest = groups.FastestOf(driver);
+  if (const std::optional<int64_t> ofClass = groups.FastestOf(driver)) fastest = ofClass;
   if (driver.lapTimes.empty()) {
     out.Markup("<td class=\"missing\" colspan=\"");
     out.Number(columns);
