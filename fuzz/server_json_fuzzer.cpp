@@ -12,7 +12,7 @@
 #include "formats/server_json/server_json_reader.h"
 #include "fuzz/fuzz_support.h"
 #include "session/events.h"
-#include "site/json_document.h"
+#include "json/events_json.h"
 #include "text/code_page.h"
 
 namespace pitboard::fuzz {

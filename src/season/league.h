@@ -44,7 +44,9 @@ struct TeamRule {
   std::vector<std::string> drivers;
 };
 
-// A stewards' decision on one driver in one session of one round.
+// A stewards' decision on one driver in one session of one round. A decision
+// that answers an incident the game reported may take no penalty: the
+// stewards looked at it and took no further action.
 struct Penalty {
   std::string round;    // the round's name
   std::string session;  // "race 1", "race", "qualifying 2" (case ignored)
@@ -53,6 +55,9 @@ struct Penalty {
   int positions = 0;    // places he drops after the time penalties
   bool dq = false;      // disqualified
   int points = 0;       // deducted from his championship total
+  // The incident it answers: its number in the session, from 1, as the
+  // session's page numbers them.
+  std::optional<int> incident;
   std::string reason;
   int line = 0;  // where the league file writes it
 };

@@ -237,6 +237,8 @@ class LeagueReader {
                      penalty.points = Whole(v, "points", 1);
                      decided = true;
                    }},
+                  {"incident",
+                   [&](const toml::node& v) { penalty.incident = Whole(v, "incident", 1); }},
                   {"reason", [&](const toml::node& v) { penalty.reason = Text(v, "reason"); }},
               });
     for (const auto& [key, value] : {std::pair{"round", &penalty.round},
@@ -244,8 +246,11 @@ class LeagueReader {
                                      {"driver", &penalty.driver}}) {
       if (value->empty()) Fail(penalty.line, std::string("[[penalty]] needs its ") + key);
     }
-    if (!decided)
-      Fail(penalty.line, "[[penalty]] needs a decision: seconds, positions, dq or points");
+    if (!decided && !penalty.incident) {
+      Fail(penalty.line,
+           "[[penalty]] needs a decision: seconds, positions, dq or points (or, for no further "
+           "action, the incident it answers)");
+    }
     return penalty;
   }
 

@@ -91,6 +91,26 @@ TEST(LeagueTomlTest, PointsByPresetAndTheDefault) {
   EXPECT_EQ(byDefault.league->dropWorst, 0);
 }
 
+// A decision may name the incident it answers; naming one, it may take no
+// penalty at all (no further action).
+TEST(LeagueTomlTest, PenaltiesNameTheIncidentTheyAnswer) {
+  const LeagueFileRead read = ParseLeagueFile(
+      "name = \"L\"\n[[round]]\nname = \"R\"\nlogs = [\"r.xml\"]\n"
+      "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"A\"\nincident = 3\n"
+      "seconds = 5\n"
+      "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"B\"\nincident = 4\n"
+      "reason = \"Racing incident\"\n");
+  ASSERT_TRUE(read.league) << read.error.line << ": " << read.error.message;
+  const std::vector<Penalty>& penalties = read.league->penalties;
+  ASSERT_EQ(penalties.size(), 2u);
+  EXPECT_EQ(penalties[0].incident, 3);
+  EXPECT_EQ(penalties[0].timeMs, 5000);
+  EXPECT_EQ(penalties[1].incident, 4);
+  EXPECT_EQ(penalties[1].timeMs, 0);
+  EXPECT_FALSE(penalties[1].dq);
+  EXPECT_EQ(penalties[1].points, 0);
+}
+
 TEST(LeagueTomlTest, MistakesNameTheirLine) {
   constexpr std::string_view ROUND = "[[round]]\nname = \"R\"\nlogs = [\"r.txt\"]\n";
   struct Case {
@@ -127,6 +147,9 @@ TEST(LeagueTomlTest, MistakesNameTheirLine) {
       {"name = \"L\"\n" + std::string(ROUND) +
            "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"D\"\nseconds = -5\n",
        9, "seconds must be a number of seconds above 0"},
+      {"name = \"L\"\n" + std::string(ROUND) +
+           "[[penalty]]\nround = \"R\"\nsession = \"race\"\ndriver = \"D\"\nincident = 0\n",
+       9, "incident must be a whole number from 1"},
       {"name = \"L\n", 1, ""},  // TOML's own message
   };
   for (const Case& c : cases) {

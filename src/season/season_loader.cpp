@@ -115,6 +115,12 @@ std::optional<Mistake> PlacePenalty(const Penalty& penalty, const std::vector<Ro
     return Mistake{penalty.line, "penalty: no driver " + Quoted(penalty.driver) + " in round " +
                                      Quoted(round->name) + ", " + SessionName(*session)};
   }
+  if (penalty.incident) {
+    if (const auto problem = IncidentProblem(*session, *driver, *penalty.incident)) {
+      return Mistake{penalty.line, "penalty: round " + Quoted(round->name) + ", " +
+                                       SessionName(*session) + ": " + *problem};
+    }
+  }
   roundIndex = static_cast<std::size_t>(round - rounds.begin());
   sessionIndex = static_cast<std::size_t>(session - round->sessions.begin());
   slot = driver->slot;

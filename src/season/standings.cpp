@@ -53,12 +53,39 @@ struct Scoring {
   const League& league;
   DriverIdentity identity;
   Table overall;
-  std::vector<Table> classes;  // one per league class
+  std::vector<Table> classes;  // one per class, beside classNames
   std::map<std::string, TeamTally> teams;
+  std::vector<std::string> classNames;
+  bool classesAsRead = false;  // the files' classes, where the league names none
 };
 
-std::optional<std::size_t> ClassOf(const DriverResult& driver,
-                                   const std::vector<ClassRule>& classes) {
+// The classes the files give the cars, in the order they first appear, when
+// there are two or more.
+std::vector<std::string> ClassesAsRead(const std::vector<Round>& rounds) {
+  std::vector<std::string> names;
+  for (const Round& round : rounds) {
+    for (const Session& session : round.sessions) {
+      for (const DriverResult& driver : session.results) {
+        if (driver.carClass &&
+            std::find(names.begin(), names.end(), *driver.carClass) == names.end()) {
+          names.push_back(*driver.carClass);
+        }
+      }
+    }
+  }
+  if (names.size() < 2) names.clear();
+  return names;
+}
+
+std::optional<std::size_t> ClassOf(const DriverResult& driver, const Scoring& scoring) {
+  if (scoring.classesAsRead) {
+    if (!driver.carClass) return std::nullopt;
+    const auto found =
+        std::find(scoring.classNames.begin(), scoring.classNames.end(), *driver.carClass);
+    if (found == scoring.classNames.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - scoring.classNames.begin());
+  }
+  const std::vector<ClassRule>& classes = scoring.league.classes;
   if (!driver.vehicle) return std::nullopt;
   for (std::size_t i = 0; i < classes.size(); ++i) {
     for (const std::string& pattern : classes[i].vehiclePatterns) {
@@ -97,8 +124,8 @@ void Record(Table& table, const std::vector<SessionScore>& scores, std::size_t r
     const DriverResult& driver = *score.driver;
     standing.name = scoring.identity.AliasNameOf(driver).value_or(driver.name);
     if (std::optional<std::string> team = TeamOf(driver, scoring)) standing.team = std::move(team);
-    if (const std::optional<std::size_t> index = ClassOf(driver, scoring.league.classes)) {
-      standing.className = scoring.league.classes[*index].name;
+    if (const std::optional<std::size_t> index = ClassOf(driver, scoring)) {
+      standing.className = scoring.classNames[*index];
     }
   }
 }
@@ -127,7 +154,7 @@ void ScoreSessionInTables(Scoring& scoring, const Session& session, std::size_t 
   std::vector<ScoringGroup> classes(scoring.classes.size());
   for (const DriverResult& driver : session.results) {
     all.push_back(&driver);
-    if (const std::optional<std::size_t> index = ClassOf(driver, scoring.league.classes)) {
+    if (const std::optional<std::size_t> index = ClassOf(driver, scoring)) {
       classes[*index].push_back(&driver);
     }
   }
@@ -203,17 +230,22 @@ std::vector<TeamStanding> RankTeams(const std::map<std::string, TeamTally>& team
 }  // namespace
 
 Standings ComputeStandings(const League& league, const std::vector<Round>& rounds) {
-  Scoring scoring{league, DriverIdentity(league.aliases), Table(rounds.size()), {}, {}};
-  scoring.classes.assign(league.classes.size(), Table(rounds.size()));
+  Scoring scoring{league, DriverIdentity(league.aliases), Table(rounds.size()), {}, {}, {}};
+  for (const ClassRule& rule : league.classes) scoring.classNames.push_back(rule.name);
+  if (league.classes.empty()) {
+    scoring.classNames = ClassesAsRead(rounds);
+    scoring.classesAsRead = true;
+  }
+  scoring.classes.assign(scoring.classNames.size(), Table(rounds.size()));
   for (std::size_t i = 0; i < rounds.size(); ++i) ScoreRound(scoring, rounds[i], i);
 
   Standings standings;
   for (const Round& round : rounds) standings.rounds.push_back(round.name);
   standings.drivers = RankDrivers(scoring.overall, league.dropWorst);
   standings.teams = RankTeams(scoring.teams);
-  for (std::size_t i = 0; i < league.classes.size(); ++i) {
+  for (std::size_t i = 0; i < scoring.classNames.size(); ++i) {
     std::vector<DriverStanding> drivers = RankDrivers(scoring.classes[i], league.dropWorst);
-    if (!drivers.empty()) standings.classes.push_back({league.classes[i].name, std::move(drivers)});
+    if (!drivers.empty()) standings.classes.push_back({scoring.classNames[i], std::move(drivers)});
   }
   return standings;
 }

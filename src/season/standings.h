@@ -45,14 +45,17 @@ struct Standings {
   std::vector<std::string> rounds;      // the rounds' names, in order
   std::vector<DriverStanding> drivers;  // the whole field, in standings order
   std::vector<TeamStanding> teams;      // empty when no driver has a team
-  std::vector<ClassStandings> classes;  // the league's classes that have drivers, in its order
+  // The league's classes that have drivers, in its order; where it names none,
+  // the classes the files give (CarClass), in the order they first appear,
+  // when there are two or more.
+  std::vector<ClassStandings> classes;
 };
 
 // The standings of `league` after `rounds` (one per league round, in order,
 // penalties applied). Races score places and bonuses, qualifying the pole (a
 // round without qualifying gives it to the first on a race's grid); practice
-// and warm-up score nothing. Each class is scored on its own, by places among
-// its cars. Ranked by points, then by the number of best places (wins, then
+// and warm-up score nothing. Each class (the league's, else the files') is
+// scored on its own, by places among its cars. Ranked by points, then by the number of best places (wins, then
 // seconds, ...), then by name.
 Standings ComputeStandings(const League& league, const std::vector<Round>& rounds);
 

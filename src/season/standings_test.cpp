@@ -188,6 +188,41 @@ TEST(StandingsTest, EachClassIsScoredOnItsOwn) {
   EXPECT_EQ(TableText(standings.classes[1].drivers), "1 Max 10\n2 Mia 6\n");
 }
 
+TEST(StandingsTest, WithoutLeagueClassesTheFilesClassesAreScored) {
+  const auto carOf = [](std::string name, std::string carClass) {
+    DriverResult driver = Vehicle(Car(std::move(name)), "Ferrari 250 GTO");
+    driver.carClass = std::move(carClass);
+    return driver;
+  };
+  const std::vector<Round> rounds = {
+      MakeRound("R1", {Race({carOf("Fay", "LMP2"), carOf("Max", "GT3"), carOf("Sam", "LMP2"),
+                             carOf("Mia", "GT3"), Car("Lou")})}),
+      MakeRound("R2", {Race({carOf("Max", "GT3"), carOf("Eve", "GTE")})}),
+  };
+  const Standings asRead = ComputeStandings(Rules("fia-1991"), rounds);
+  ASSERT_EQ(asRead.classes.size(), 3u);  // in the order they first appear
+  EXPECT_EQ(asRead.classes[0].name, "LMP2");
+  EXPECT_EQ(TableText(asRead.classes[0].drivers), "1 Fay 10\n2 Sam 6\n");
+  EXPECT_EQ(asRead.classes[1].name, "GT3");
+  EXPECT_EQ(TableText(asRead.classes[1].drivers), "1 Max 20\n2 Mia 6\n");
+  EXPECT_EQ(asRead.classes[2].name, "GTE");
+  EXPECT_EQ(asRead.drivers[0].className, "GT3");  // Max: 6 + 10
+  EXPECT_FALSE(asRead.drivers.back().className);   // Lou has none
+
+  // The league's own classes go by their patterns, whatever the files say.
+  League league = Rules("fia-1991");
+  league.classes = {{"Ferraris", {"Ferrari*"}}};
+  const Standings named = ComputeStandings(league, rounds);
+  ASSERT_EQ(named.classes.size(), 1u);
+  EXPECT_EQ(named.classes[0].name, "Ferraris");
+
+  // One class in the files is no class table: it would be the drivers' table again.
+  const Standings oneClass = ComputeStandings(
+      Rules("fia-1991"), {MakeRound("R1", {Race({carOf("Fay", "GT3"), carOf("Max", "GT3")})})});
+  EXPECT_TRUE(oneClass.classes.empty());
+  EXPECT_FALSE(oneClass.drivers[0].className);
+}
+
 TEST(StandingsTest, TeamsScoreTheirDriversPlacesAndBonusesWithoutDrops) {
   League league = Rules("fia-2003");
   league.dropWorst = 1;

@@ -52,7 +52,27 @@ void DropPlaces(Session& session, int slot, int places) {
   std::rotate(driver, driver + 1, driver + 1 + std::min<std::ptrdiff_t>(places, room));
 }
 
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  return quoted.append(text).append(1, '"');
+}
+
 }  // namespace
+
+std::optional<std::string> IncidentProblem(const Session& session, const DriverResult& driver,
+                                           int number) {
+  const std::string named = "incident " + std::to_string(number);
+  if (session.incidents.empty()) return "no " + named + ": its file reports no incidents";
+  if (number < 1 || static_cast<std::size_t>(number) > session.incidents.size()) {
+    return "no " + named + ": it has " + std::to_string(session.incidents.size());
+  }
+  const Incident& incident = session.incidents[number - 1];
+  if (incident.driver == driver.name || incident.other == driver.name) return std::nullopt;
+  const std::string cars = incident.other
+                               ? Quoted(incident.driver) + " and " + Quoted(*incident.other)
+                               : Quoted(incident.driver) + " and a wall or object";
+  return named + " is " + cars + ": " + Quoted(driver.name) + " isn't in it";
+}
 
 std::vector<PenaltyNote> ApplyPenalties(Session& session, const std::vector<PenaltyOrder>& orders) {
   if (orders.empty()) return {};

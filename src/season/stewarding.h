@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,11 @@ struct PenaltyNote {
 // change the classification. Returns one note per order, in its order; an
 // order whose slot isn't in the session changes nothing and gets no note.
 std::vector<PenaltyNote> ApplyPenalties(Session& session, const std::vector<PenaltyOrder>& orders);
+
+// Why a decision on `driver` can't answer incident `number` (from 1) of
+// `session`: the session has no such incident, or he isn't one of its cars.
+// Nullopt when it can.
+std::optional<std::string> IncidentProblem(const Session& session, const DriverResult& driver,
+                                           int number);
 
 }  // namespace pitboard

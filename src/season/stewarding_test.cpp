@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "session/classification.h"
@@ -89,6 +90,10 @@ TEST(StewardingTest, PenaltiesChangeTheClassificationBeforeTheNotesTellIt) {
        {{4, Decision(30, 0, false)}},
        "Ann 1 g4 +3\nBea 2 +5000 g3 +1\nCid 3 +8000 g2 -1\nDan 4 g1 -3\n",
        "Dan 4>4 "},
+      {"no further action changes nothing",
+       {{2, Decision(0, 0, false)}},
+       "Ann 1 g4 +3\nBea 2 +5000 g3 +1\nCid 3 +8000 g2 -1\nDan 4 g1 -3\n",
+       "Bea 2>2 "},
   };
   for (const Case& c : cases) {
     Session race = TestRace();
@@ -100,6 +105,37 @@ TEST(StewardingTest, PenaltiesChangeTheClassificationBeforeTheNotesTellIt) {
     }
     EXPECT_EQ(noteText.str(), c.notes) << c.name;
   }
+}
+
+TEST(StewardingTest, ADecisionAnswersAnIncidentOfItsDriver) {
+  Session race = TestRace();
+  race.incidents = {{61000, 2, "Ann", std::string("Bea"), 310.5, 2},
+                    {95000, 3, "Dan", std::nullopt, 1200.0, 1}};
+  const auto driver = [&](std::string_view name) -> const DriverResult& {
+    return *std::find_if(race.results.begin(), race.results.end(),
+                         [&](const DriverResult& d) { return d.name == name; });
+  };
+  struct Case {
+    std::string_view driver;
+    int incident;
+    std::optional<std::string> problem;
+  };
+  const Case cases[] = {
+      {"Ann", 1, std::nullopt},
+      {"Bea", 1, std::nullopt},  // the other car
+      {"Dan", 2, std::nullopt},
+      {"Cid", 1, "incident 1 is \"Ann\" and \"Bea\": \"Cid\" isn't in it"},
+      {"Ann", 2, "incident 2 is \"Dan\" and a wall or object: \"Ann\" isn't in it"},
+      {"Ann", 3, "no incident 3: it has 2"},
+      {"Ann", 0, "no incident 0: it has 2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IncidentProblem(race, driver(c.driver), c.incident), c.problem)
+        << c.driver << " " << c.incident;
+  }
+  race.incidents.clear();
+  EXPECT_EQ(IncidentProblem(race, driver("Ann"), 1),
+            "no incident 1: its file reports no incidents");
 }
 
 }  // namespace

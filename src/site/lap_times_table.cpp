@@ -5,6 +5,8 @@
 #include <string>
 
 #include "session/fastest_lap.h"
+#include "site/class_groups.h"
+#include "site/lap_marks.h"
 #include "site/lap_shade.h"
 #include "site/section_parts.h"
 #include "site/time_text.h"
@@ -27,9 +29,10 @@ bool AnyLapTimes(const Session& session) {
 }
 
 void WriteLapRow(HtmlWriter& out, const DriverResult& driver, int columns,
-                 std::optional<int64_t> fastest) {
+                 std::optional<int64_t> fastest, const ClassGroups& groups) {
   out.Markup("<tr>");
-  WriteDriverCell(out, driver);
+  WriteDriverCell(out, driver, groups.BandOf(driver));
+  if (const std::optional<int64_t> ofClass = groups.FastestOf(driver)) fastest = ofClass;
   if (driver.lapTimes.empty()) {
     out.Markup("<td class=\"missing\" colspan=\"");
     out.Number(columns);
@@ -42,25 +45,31 @@ void WriteLapRow(HtmlWriter& out, const DriverResult& driver, int columns,
       out.Markup("<td></td>");
       continue;
     }
-    const std::optional<int64_t> ms =
-        lap < static_cast<int>(driver.lapTimes.size()) ? driver.lapTimes[lap].ms : std::nullopt;
+    const LapResult* result =
+        lap < static_cast<int>(driver.lapTimes.size()) ? &driver.lapTimes[lap] : nullptr;
+    const std::optional<int64_t> ms = result ? result->ms : std::nullopt;
     const LapShade shade = ShadeOf(ms, driver.bestLapMs, fastest);
-    out.Element("<td class=\"num ", ShadeClass(shade), "\">");
-    out.Element("", ms ? FormatLapTime(*ms) : "missing", "</td>");
+    out.Element("<td class=\"", LapCellClass(shade, result), "\">");
+    out.Text(ms ? FormatLapTime(*ms) : "missing");
+    WriteLapMarks(out, result);
+    out.Markup("</td>");
   }
   out.Markup("</tr>\n");
 }
 
-void WriteLegend(HtmlWriter& out) {
+void WriteLegend(HtmlWriter& out, const ClassGroups& groups, const SessionDetails& details) {
+  out.Markup("<ul class=\"legend\" aria-label=\"Legend of the lap times\">\n");
+  out.Markup(!groups.Grouped()     ? "<li class=\"fastest\">fastest lap</li>\n"
+             : groups.ByCategory() ? "<li class=\"fastest\">fastest lap of his category</li>\n"
+                                   : "<li class=\"fastest\">fastest lap of his class</li>\n");
   out.Markup(
-      "<ul class=\"legend\" aria-label=\"Legend of the lap times\">\n"
-      "<li class=\"fastest\">fastest lap</li>\n"
       "<li class=\"pb\">personal best</li>\n"
       "<li class=\"close\">within 1&nbsp;% of his best</li>\n"
       "<li class=\"slower\">within 3&nbsp;%</li>\n"
       "<li class=\"slowest\">more than 3&nbsp;% off</li>\n"
-      "<li class=\"missing\">missing: the log gives no time</li>\n"
-      "</ul>\n");
+      "<li class=\"missing\">missing: the log gives no time</li>\n");
+  WriteLapMarksLegend(out, details);
+  out.Markup("</ul>\n");
 }
 
 }  // namespace
@@ -82,9 +91,12 @@ void WriteLapTimes(HtmlWriter& out, const Session& session) {
   }
   out.Markup("</tr></thead>\n<tbody>\n");
   const std::optional<int64_t> fastest = FastestLapMs(session);
-  for (const DriverResult& driver : session.results) WriteLapRow(out, driver, columns, fastest);
+  const ClassGroups groups(session);
+  for (const DriverResult& driver : session.results) {
+    WriteLapRow(out, driver, columns, fastest, groups);
+  }
   CloseTable(out);
-  WriteLegend(out);
+  WriteLegend(out, groups, DetailsOf(session));
   CloseSection(out);
 }
 

@@ -45,8 +45,10 @@ std::string DecisionText(const Penalty& penalty) {
 std::vector<StewardsDecision> Decisions(const std::vector<PenaltyNote>& notes) {
   std::vector<StewardsDecision> decisions;
   for (const PenaltyNote& note : notes) {
-    decisions.push_back({note.driver, DecisionText(note.penalty), note.penalty.reason,
-                         note.positionBefore, note.positionAfter});
+    std::string decision = DecisionText(note.penalty);
+    if (decision.empty()) decision = "No further action";
+    decisions.push_back({note.driver, std::move(decision), note.penalty.reason, note.positionBefore,
+                         note.positionAfter, note.penalty.incident});
   }
   return decisions;
 }

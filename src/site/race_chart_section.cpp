@@ -6,10 +6,10 @@
 #include "site/charts/gap_chart.h"
 #include "site/charts/lap_chart.h"
 #include "site/charts/svg_writer.h"
+#include "site/detail_sections.h"
 #include "site/section_parts.h"
 
 namespace pitboard {
-namespace {
 
 bool AnyGap(const ChartRace& race) {
   return std::any_of(race.drivers.begin(), race.drivers.end(), [](const ChartDriver& driver) {
@@ -18,12 +18,16 @@ bool AnyGap(const ChartRace& race) {
   });
 }
 
+namespace {
+
 bool AnyLapTime(const Session& race) {
   return std::any_of(race.results.begin(), race.results.end(), [](const DriverResult& driver) {
     return std::any_of(driver.lapTimes.begin(), driver.lapTimes.end(),
                        [](const LapResult& lap) { return lap.ms.has_value(); });
   });
 }
+
+}  // namespace
 
 void WriteFigure(HtmlWriter& out, const ChartGeometry& chart, std::string_view id,
                  std::string_view caption) {
@@ -35,8 +39,6 @@ void WriteFigure(HtmlWriter& out, const ChartGeometry& chart, std::string_view i
   WriteChartPins(out, chart);
   out.Markup("</div>\n</div>\n</figure>\n");
 }
-
-}  // namespace
 
 void WriteRaceCharts(HtmlWriter& out, const Session& race) {
   OpenSection(out, "charts", "Lap chart and gap chart");
@@ -57,6 +59,7 @@ void WriteRaceCharts(HtmlWriter& out, const Session& race) {
     WriteFigure(out, ComputeGapChart(chartRace), "gap-chart",
                 "Gap chart: gap to the leader at the end of each lap");
   }
+  WriteClassCharts(out, race);
   CloseSection(out);
 }
 

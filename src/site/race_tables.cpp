@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/fastest_lap.h"
+#include "site/classification_extras.h"
 #include "site/section_parts.h"
 #include "site/time_text.h"
 
@@ -58,6 +59,15 @@ std::string NumberText(const std::optional<int>& number) {
   return number ? std::to_string(*number) : std::string();
 }
 
+void WriteGained(HtmlWriter& out, const std::optional<int>& gained) {
+  const TableCell cell = Gained(gained);
+  WriteCell(out, cell.text, cell.cssClass.empty() ? "num" : std::string("num ").append(cell.cssClass));
+}
+
+void WriteNumberCell(HtmlWriter& out, const std::optional<int>& number) {
+  WriteCell(out, NumberText(number), "num");
+}
+
 // The best lap, purple when it is the fastest of the race, else green.
 TableCell BestLap(const DriverResult& driver, std::optional<int64_t> fastest) {
   if (!driver.bestLapMs) return {};
@@ -79,6 +89,37 @@ TableRow ClassificationRow(const DriverResult& driver, std::optional<int64_t> fa
           {NumberText(driver.bestLapNumber), ""},
           {NumberText(driver.lapsLed), ""},
           {StatusText(driver), ""}};
+}
+
+void WriteBestLap(HtmlWriter& out, const DriverResult& driver, std::optional<int64_t> fastest,
+                  const ClassificationExtras& extras) {
+  if (!driver.bestLapMs) {
+    WriteCell(out, "", "num");
+  } else {
+    WriteCell(out, FormatLapTime(*driver.bestLapMs), BestLapClass(driver, fastest, extras));
+  }
+  WriteNumberCell(out, driver.bestLapNumber);
+}
+
+void WriteClassificationRow(HtmlWriter& out, const Session& race, std::size_t row,
+                            std::optional<int64_t> fastest, const ClassificationExtras& extras) {
+  const DriverResult& driver = race.results[row];
+  out.Markup("<tr>");
+  WriteCell(out, std::to_string(driver.position), "num");
+  WriteNumberCell(out, driver.grid);
+  WriteGained(out, driver.positionsGained);
+  WriteDriverCell(out, driver, BandOf(driver, extras));
+  WriteClassCells(out, driver, row, extras);
+  WriteCell(out, OrEmpty(driver.team));
+  WriteCell(out, OrEmpty(driver.vehicle));
+  WriteCell(out, std::to_string(driver.laps), "num");
+  WriteCell(out, TimeOrGap(driver), "num");
+  WriteCell(out, Interval(driver), "num");
+  WriteBestLap(out, driver, fastest, extras);
+  WriteNumberCell(out, driver.lapsLed);
+  WriteCountCells(out, race, driver, extras);
+  WriteCell(out, StatusText(driver));
+  out.Markup("</tr>\n");
 }
 
 bool HasGrid(const Session& race) {
@@ -108,10 +149,57 @@ void WriteClassificationNote(HtmlWriter& out, const Session& race, bool anyBestL
   out.Markup("</p>\n");
 }
 
+void WriteRaceTable(HtmlWriter& out, const Session& race, std::string_view group,
+                    const ClassificationExtras& extras) {
+  std::string caption = "Race classification";
+  if (!group.empty()) caption.append(" of ").append(group);
+  OpenTable(out, caption + ", scrolls sideways", caption);
+  std::vector<Heading> headings = {
+      {"Pos", true}, {"Grid", true}, {"+/\xE2\x88\x92", true}, {"Driver"}};
+  AddClassHeadings(headings, extras);
+  headings.insert(headings.end(), {{"Team"},
+                                   {"Car"},
+                                   {"Laps", true},
+                                   {"Time / gap", true},
+                                   {"Interval", true},
+                                   {"Best lap", true},
+                                   {"on lap", true},
+                                   {"Led", true}});
+  AddCountHeadings(headings, extras);
+  headings.push_back({"Status"});
+  WriteHeadings(out, headings);
+  const std::optional<int64_t> fastest = FastestLapMs(race);
+  for (std::size_t row = 0; row < race.results.size(); ++row) {
+    WriteClassificationRow(out, race, row, fastest, extras);
+  }
+  CloseTable(out);
+}
+
+// The classification of a session whose file gives classes, pit stops or
+// incidents: their columns, and a table per class.
+void WriteDetailedClassification(HtmlWriter& out, const Session& race,
+                                 const ClassificationExtras& extras) {
+  WriteClassLinks(out, *extras.groups);
+  WriteRaceTable(out, race, "", extras);
+  out.Markup(
+      "<p class=\"note\">+/\xE2\x88\x92: places gained or lost against the grid. Best lap: "
+      "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the fastest of the race, "
+      "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best. Led: laps "
+      "completed in the lead.</p>\n");
+  WriteExtrasNote(out, extras);
+  WriteClassTables(out, race, extras, WriteRaceTable);
+}
+
 }  // namespace
 
 void WriteRaceClassification(HtmlWriter& out, const Session& race) {
   OpenSection(out, "classification", "Classification");
+  const ClassGroups groups(race);
+  const ClassificationExtras extras = ExtrasOf(race, groups);
+  if (extras.details.Any()) {
+    WriteDetailedClassification(out, race, extras);
+    return CloseSection(out);
+  }
   const std::optional<int64_t> fastest = FastestLapMs(race);
   std::vector<TableRow> rows;
   for (const DriverResult& driver : race.results)

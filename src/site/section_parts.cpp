@@ -29,6 +29,10 @@ void WriteHeading(HtmlWriter& out, const Heading& heading) {
 }
 
 void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings) {
+  WriteHeadings(out, std::vector<Heading>(headings));
+}
+
+void WriteHeadings(HtmlWriter& out, const std::vector<Heading>& headings) {
   out.Markup("<thead><tr>");
   for (const Heading& heading : headings) WriteHeading(out, heading);
   out.Markup("</tr></thead>\n<tbody>\n");
@@ -43,8 +47,13 @@ void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass
   out.Element("", text, "</td>");
 }
 
-void WriteDriverCell(HtmlWriter& out, const DriverResult& driver) {
-  out.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
+void WriteDriverCell(HtmlWriter& out, const DriverResult& driver, std::string_view band) {
+  if (band.empty()) {
+    out.Markup("<th scope=\"row\" class=\"driver\">");
+  } else {
+    out.Element("<th scope=\"row\" class=\"driver kb ", band, "\">");
+  }
+  out.Element("", driver.name, "</th>");
 }
 
 std::string OrEmpty(const std::optional<std::string>& text) { return text ? *text : std::string(); }

@@ -33,6 +33,7 @@ inline constexpr std::string_view DRIVER_HEADING = "Driver";
 // One column heading, and the table's header row.
 void WriteHeading(HtmlWriter& out, const Heading& heading);
 void WriteHeadings(HtmlWriter& out, std::initializer_list<Heading> headings);
+void WriteHeadings(HtmlWriter& out, const std::vector<Heading>& headings);
 
 // One cell of a results table: its text and classes beside the column's own
 // ("gain", "fastest").
@@ -48,8 +49,9 @@ void WriteResultsTable(HtmlWriter& out, std::string_view label, std::string_view
                        const std::vector<Heading>& headings, const std::vector<TableRow>& rows);
 // "<td>TEXT</td>", with `cssClass` when not empty.
 void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass = "");
-// The driver's name as the row's header cell, kept in view while the table scrolls.
-void WriteDriverCell(HtmlWriter& out, const DriverResult& driver);
+// The driver's name as the row's header cell, kept in view while the table scrolls;
+// with `band`, in his class's colour (ClassGroups::BandOf).
+void WriteDriverCell(HtmlWriter& out, const DriverResult& driver, std::string_view band = "");
 // The text of an optional value, or "" when there is none.
 std::string OrEmpty(const std::optional<std::string>& text);
 

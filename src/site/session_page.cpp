@@ -2,6 +2,8 @@
 
 #include "session/iso_date.h"
 #include "site/lap_times_table.h"
+#include "site/detail_sections.h"
+#include "site/detail_style.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/race_chart_section.h"
@@ -55,18 +57,22 @@ void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPa
 }  // namespace
 
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
-  WritePageStart(out, PageTitle(session, info), SESSION_PAGE_CSS, AccentOf(session.game));
+  WritePageStart(out, PageTitle(session, info), SessionPageCss(session), AccentOf(session.game));
   WriteSessionHeader(out, session, info);
   out.Markup("<main>\n");
   if (session.kind == SessionKind::Race) {
     WriteRaceClassification(out, session);
     WriteStewardsDecisions(out, info.decisions);
+    WriteIncidents(out, session, info.decisions);
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
   } else {
     WriteTimedClassification(out, session);
     WriteStewardsDecisions(out, info.decisions);
+    WriteIncidents(out, session, info.decisions);
   }
+  WriteSectors(out, session);
+  WriteStints(out, session);
   WriteLapTimes(out, session);
   out.Markup("</main>\n");
   WritePageEnd(out);

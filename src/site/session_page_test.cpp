@@ -13,6 +13,7 @@
 #include "report/page_in_memory.h"
 #include "session/events.h"
 #include "site/index_page.h"
+#include "site/session_details.h"
 #include "site/site_plan.h"
 #include "text/code_page.h"
 
@@ -190,6 +191,8 @@ TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
         WriteSessionPage(out, session, {"Title", "Session", "index.html"});
         ASSERT_TRUE(out.Flush());
         const std::string& page = sink.bytes();
+        // The text logs give none of the values that add columns and sections.
+        EXPECT_FALSE(DetailsOf(session).Any()) << name;
         EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n")) << name;
         EXPECT_TRUE(page.ends_with("</main>\n</body>\n</html>\n")) << name;
         for (const DriverResult& driver : session.results) {

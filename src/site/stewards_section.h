@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct StewardsDecision {
   std::string reason;
   int positionBefore = 0;
   int positionAfter = 0;
+  std::optional<int> incident = std::nullopt;  // the number of the incident it answers
 };
 
 // The stewards' decisions on the session, each with the driver's place before

@@ -143,6 +143,8 @@ TEST_F(LeagueSiteTest, AMistakeNamesItsLineAndLeavesThePreviousSiteWhole) {
            "[[penalty]]\nround = \"Anderstorp\"\nsession = \"qualifying\"\ndriver = \"Lena "
            "Holm\"\nseconds = 3\n",
        ":5: penalty: seconds are added to a race time, and \"qualifying\" is not a race"},
+      {"name = \"Cup\"\n" + qualifying + penalty + "incident = 1\n",
+       ":5: penalty: round \"Anderstorp\", race 1: no incident 1: its file reports no incidents"},
   };
   ASSERT_EQ(Site({"--league", EXAMPLES + "league/league.toml", "-o", Path("site")}).status, 0);
   const std::string index = m_folder.Read("site/index.html");
