@@ -3,21 +3,6 @@
 #include <algorithm>
 
 namespace pitboard {
-namespace {
-
-constexpr std::string_view END_MARK = "[END]";
-constexpr std::string_view TRAILING_BLANKS = " \t\r\n";
-
-}  // namespace
-
-bool EndsAsWholeLog(std::string_view bytes) {
-  const std::size_t last = bytes.find_last_not_of(TRAILING_BLANKS);
-  if (last == std::string_view::npos) return false;
-  bytes = bytes.substr(0, last + 1);
-  return bytes.size() >= END_MARK.size() &&
-         bytes.substr(bytes.size() - END_MARK.size()) == END_MARK;
-}
-
 void SettlingLogs::Notice(const std::wstring& path, int64_t nowMs) {
   m_waiting[path] = {nowMs, nowMs + QUIET_MS};
 }

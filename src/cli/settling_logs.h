@@ -9,16 +9,12 @@
 
 namespace pitboard {
 
-// The game writes a log over a second or more. A log is read once it has been
-// still for QUIET_MS and ends in "[END]"; one that never gets its "[END]" is
-// read as it stands once it has been still for GIVE_UP_MS (the reader then
-// tells whether it is a log at all).
+// The game writes a results file over a second or more. A file is read once it
+// has been still for QUIET_MS and is whole as its format tells
+// (IsWholeResultsFile); one that never gets whole is read as it stands once it
+// has been still for GIVE_UP_MS (the reader then tells what it lacks).
 inline constexpr int64_t QUIET_MS = 500;
 inline constexpr int64_t GIVE_UP_MS = 5000;
-
-// True when `bytes` end in "[END]" and nothing but blanks and line ends: the
-// game has written the log to its end.
-bool EndsAsWholeLog(std::string_view bytes);
 
 // The logs a watch has been told of, waiting until they have been still long
 // enough to be checked. Times are milliseconds on one steady clock.

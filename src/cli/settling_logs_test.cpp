@@ -5,25 +5,6 @@
 namespace pitboard {
 namespace {
 
-TEST(EndsAsWholeLogTest, TellsAFinishedLogFromOneBeingWritten) {
-  const struct {
-    std::string_view bytes;
-    bool whole;
-  } cases[] = {
-      {"[Slot001]\r\nDriver=A\r\n\r\n[END]\r\n\r\n", true},
-      {"[Slot001]\nDriver=A\n\n[END]\n", true},
-      {"[Slot001]\nDriver=A\n\n[END]", true},
-      {"[END]  \t\n", true},
-      {"[Slot001]\nDriver=A\n\n[EN", false},
-      {"[Slot001]\nDriver=A\n", false},
-      {"[END]\n[Slot002]\nDriver=B\n", false},  // the next session is being written
-      {"", false},
-      {"\r\n\r\n", false},
-      {"END]", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(EndsAsWholeLog(c.bytes), c.whole) << c.bytes;
-}
-
 TEST(SettlingLogsTest, ChecksALogOnceItHasBeenStillForTheQuietTime) {
   SettlingLogs logs;
   EXPECT_FALSE(logs.TimeToNextCheck(0));

@@ -112,7 +112,7 @@ class Watch {
       if (m_known.erase(due.path) > 0) changed.push_back({due.path, std::nullopt});
       return;
     }
-    if (!EndsAsWholeLog(*bytes) && !givenUp) {
+    if (!IsWholeResultsFile(*bytes, WideToUtf8(due.path)) && !givenUp) {
       m_settling.WaitForRest(due);
       return;
     }

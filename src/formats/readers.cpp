@@ -9,11 +9,11 @@ namespace {
 
 // One line a format.
 constexpr ResultsReader READERS[] = {
-    {"the GTR family's text logs", ".txt", IsGtrText, ReadGtrText},
+    {"the GTR family's text logs", ".txt", IsGtrText, ReadGtrText, EndsAsWholeLog},
     {"the XML results of rFactor, rFactor 2, Automobilista and Le Mans Ultimate", ".xml",
-     IsRfactorXml, ReadRfactorXml},
+     IsRfactorXml, ReadRfactorXml, IsCompleteRfactorXml},
     {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers", ".json",
-     IsServerJson, ReadServerJson},
+     IsServerJson, ReadServerJson, IsWholeServerJson},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ struct ResultsReader {
   bool (*sniff)(std::string_view head);
   // Every session of a file of this format, as ReadResultsBytes gives them.
   ResultsFile (*read)(std::string_view bytes, std::string_view file, const CodePage& fallback);
+  // True when `bytes` are written to their end: a file being written waits.
+  bool (*whole)(std::string_view bytes);
 };
 
 // How many first bytes of a file the sniffs are shown.

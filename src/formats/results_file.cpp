@@ -49,6 +49,11 @@ std::string NotResultsProblem() {
 
 }  // namespace
 
+bool IsWholeResultsFile(std::string_view bytes, std::string_view file) {
+  const ResultsReader* reader = ReaderFor(bytes, file);
+  return !reader || reader->whole(bytes);
+}
+
 ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
                              const CodePage& fallback) {
   if (const ResultsReader* reader = ReaderFor(bytes, file)) {

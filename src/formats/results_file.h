@@ -37,6 +37,12 @@ ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback);
 
 // The same over the bytes of a file; `file` names it (its name may tell the
 // sessions' kind) and becomes Session::file.
+// True when `bytes` of the file named `file` are written to their end as its
+// format tells: a text log's last "[END]", an XML document's closing tag, a
+// JSON value parsed whole. A file no reader takes counts as whole: its reading
+// then says so.
+bool IsWholeResultsFile(std::string_view bytes, std::string_view file);
+
 ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
                              const CodePage& fallback);
 

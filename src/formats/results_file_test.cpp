@@ -84,5 +84,29 @@ TEST(ResultsFileTest, AFolderGivesTheFilesOfTheFormatsRead) {
   EXPECT_TRUE(ResultsFilesInFolder(folder.WidePath("missing")).empty());
 }
 
+TEST(ResultsFileTest, AFileBeingWrittenIsNotWholeInAnyFormat) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?>\n<rFactorXML version=\"1.0\">\n<RaceResults>\n"
+      "<Race><Driver><Name>A</Name></Driver></Race>\n</RaceResults>\n</rFactorXML>\n";
+  const std::string json =
+      "{\"Sessions\":[{\"Type\":\"Race\",\"Players\":[{\"FullName\":\"A\"}]}]}";
+  const struct {
+    std::string bytes;
+    std::string file;
+    bool whole;
+  } cases[] = {
+      {TEXT_LOG, "race.txt", true},
+      {TEXT_LOG.substr(0, TEXT_LOG.size() - 8), "race.txt", false},
+      {xml, "race.xml", true},
+      {xml.substr(0, xml.size() - 20), "race.xml", false},
+      {json, "race.json", true},
+      {json.substr(0, json.size() - 3), "race.json", false},
+      {"a shopping list", "list.md", true},  // no reader's: read now, to say so
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsWholeResultsFile(c.bytes, c.file), c.whole) << c.file << ": " << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace pitboard

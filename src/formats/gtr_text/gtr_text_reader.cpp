@@ -307,4 +307,14 @@ ResultsFile ReadGtrText(std::string_view bytes, std::string_view file, const Cod
   return ReadLines(lines, reader);
 }
 
+bool EndsAsWholeLog(std::string_view bytes) {
+  constexpr std::string_view END_MARK = "[END]";
+  constexpr std::string_view TRAILING_BLANKS = " \t\r\n";
+  const std::size_t last = bytes.find_last_not_of(TRAILING_BLANKS);
+  if (last == std::string_view::npos) return false;
+  bytes = bytes.substr(0, last + 1);
+  return bytes.size() >= END_MARK.size() &&
+         bytes.substr(bytes.size() - END_MARK.size()) == END_MARK;
+}
+
 }  // namespace pitboard

@@ -20,4 +20,8 @@ bool IsGtrText(std::string_view head);
 // no driver section at all.
 ResultsFile ReadGtrText(std::string_view bytes, std::string_view file, const CodePage& fallback);
 
+// True when `bytes` end in "[END]" and nothing but blanks and line ends: the
+// game has written the log to its end.
+bool EndsAsWholeLog(std::string_view bytes);
+
 }  // namespace pitboard

@@ -237,5 +237,24 @@ TEST(GtrTextTest, TheFirstBytesTellALog) {
   for (const Case& c : cases) EXPECT_EQ(IsGtrText(c.head), c.log) << c.head;
 }
 
+TEST(EndsAsWholeLogTest, TellsAFinishedLogFromOneBeingWritten) {
+  const struct {
+    std::string_view bytes;
+    bool whole;
+  } cases[] = {
+      {"[Slot001]\r\nDriver=A\r\n\r\n[END]\r\n\r\n", true},
+      {"[Slot001]\nDriver=A\n\n[END]\n", true},
+      {"[Slot001]\nDriver=A\n\n[END]", true},
+      {"[END]  \t\n", true},
+      {"[Slot001]\nDriver=A\n\n[EN", false},
+      {"[Slot001]\nDriver=A\n", false},
+      {"[END]\n[Slot002]\nDriver=B\n", false},  // the next session is being written
+      {"", false},
+      {"\r\n\r\n", false},
+      {"END]", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EndsAsWholeLog(c.bytes), c.whole) << c.bytes;
+}
+
 }  // namespace
 }  // namespace pitboard
