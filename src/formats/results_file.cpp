@@ -1,5 +1,7 @@
 #include "formats/results_file.h"
 
+#include <unordered_set>
+
 #include <cctype>
 #include <optional>
 
@@ -47,6 +49,22 @@ std::string NotResultsProblem() {
   return problem.append(".");
 }
 
+// The results of a session are told apart by their slot (a league's penalty
+// finds its driver by it, and keeps the grid through a new classification). A
+// file that numbers its cars no slot, or one slot twice (a driver who
+// reconnected), gets numbers of its own: 1, 2, ... in the order read.
+void GiveDistinctSlots(Session& session) {
+  std::unordered_set<int> slots;
+  for (const DriverResult& driver : session.results) {
+    if (!slots.insert(driver.slot).second) {
+      for (std::size_t i = 0; i < session.results.size(); ++i) {
+        session.results[i].slot = static_cast<int>(i + 1);
+      }
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 bool IsWholeResultsFile(std::string_view bytes, std::string_view file) {
@@ -57,7 +75,9 @@ bool IsWholeResultsFile(std::string_view bytes, std::string_view file) {
 ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
                              const CodePage& fallback) {
   if (const ResultsReader* reader = ReaderFor(bytes, file)) {
-    return reader->read(bytes, file, fallback);
+    ResultsFile results = reader->read(bytes, file, fallback);
+    for (Session& session : results.sessions) GiveDistinctSlots(session);
+    return results;
   }
   ResultsFile results;
   results.status = ResultsStatus::NotResults;

@@ -108,5 +108,25 @@ TEST(ResultsFileTest, AFileBeingWrittenIsNotWholeInAnyFormat) {
   }
 }
 
+TEST(ResultsFileTest, ResultsOfAFileWithoutSlotsAreToldApart) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?>\n<rFactorXML version=\"1.0\">\n<RaceResults>\n<Race>"
+      "<Driver><Name>A</Name><Laps>3</Laps><FinishStatus>Finished Normally</FinishStatus>"
+      "<FinishTime>300.0</FinishTime></Driver>"
+      "<Driver><Name>B</Name><Laps>3</Laps><FinishStatus>Finished Normally</FinishStatus>"
+      "<FinishTime>301.0</FinishTime></Driver>"
+      "<Driver><Name>A</Name><Laps>1</Laps><FinishStatus>DNF</FinishStatus></Driver>"
+      "</Race>\n</RaceResults>\n</rFactorXML>\n";
+  const ResultsFile read = ReadResultsBytes(xml, "race.xml", Windows1252());
+  ASSERT_EQ(read.sessions.size(), 1u);
+  std::vector<int> slots;
+  for (const DriverResult& driver : read.sessions[0].results) slots.push_back(driver.slot);
+  EXPECT_EQ(slots, (std::vector<int>{1, 2, 3}));
+  // The text logs keep their own.
+  const ResultsFile log = ReadResultsBytes(TEXT_LOG, "race.txt", Windows1252());
+  ASSERT_EQ(log.sessions.size(), 1u);
+  EXPECT_EQ(log.sessions[0].results[0].slot, 0);
+}
+
 }  // namespace
 }  // namespace pitboard

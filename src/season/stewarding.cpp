@@ -25,7 +25,11 @@ std::map<int, int> PositionsBySlot(const Session& session) {
 
 void ApplyToRaceData(DriverResult& driver, const Penalty& penalty) {
   if (penalty.timeMs != 0 && driver.raceTimeMs) *driver.raceTimeMs += penalty.timeMs;
-  if (penalty.dq) driver.raceTimeText = DQ_TEXT;
+  if (penalty.dq) {
+    driver.raceTimeText = DQ_TEXT;
+    // A status the file gave holds over the race time's text: the stewards' holds over both.
+    if (driver.statusAsRead) driver.statusAsRead = DriverStatus::Dq;
+  }
 }
 
 // Classifies the session again from its data, keeping each driver's grid

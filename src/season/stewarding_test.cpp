@@ -107,6 +107,14 @@ TEST(StewardingTest, PenaltiesChangeTheClassificationBeforeTheNotesTellIt) {
   }
 }
 
+TEST(StewardingTest, ADisqualificationHoldsOverTheStatusAFileGave) {
+  Session race = TestRace();
+  for (DriverResult& driver : race.results) driver.statusAsRead = driver.status;
+  ApplyPenalties(race, {{1, Decision(0, 0, true)}});
+  EXPECT_EQ(race.results.back().name, "Ann");
+  EXPECT_EQ(race.results.back().status, DriverStatus::Dq);
+}
+
 TEST(StewardingTest, ADecisionAnswersAnIncidentOfItsDriver) {
   Session race = TestRace();
   race.incidents = {{61000, 2, "Ann", std::string("Bea"), 310.5, 2},
