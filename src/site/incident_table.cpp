@@ -23,10 +23,10 @@ std::string StrengthText(double strength) {
   std::string text = hundredths < 0 ? "-" : "";
   text += std::to_string(magnitude / HUNDREDTHS);
   const int64_t fraction = magnitude % HUNDREDTHS;
-  if (fraction % 10 != 0) {
-    text += "." + std::to_string(fraction / 10) + std::to_string(fraction % 10);
-  } else if (fraction != 0) {
-    text += "." + std::to_string(fraction / 10);
+  if (fraction != 0) {
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + fraction / 10));
+    if (fraction % 10 != 0) text.push_back(static_cast<char>('0' + fraction % 10));
   }
   return text;
 }
