@@ -4,7 +4,7 @@ BUILD := build/linux
 ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
-.PHONY: all deps build-deps build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows32 windows-e2e browser-test dist dist-test clean
+.PHONY: all deps build-deps build test-build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows32 windows-e2e browser-test dist dist-test clean
 WINDOWS32_BUILD := build/windows
 WINDOWS64_BUILD := build/windows64
 
@@ -31,9 +31,12 @@ run: build
 	$(BUILD)/src/cli/pitboard examples/gtr_race.txt -o out/gtr_race.html
 	$(BUILD)/src/cli/pitboard site --title "Pitboard examples" -o out/site examples examples/race07_weekend
 
-unit-tests: build-deps
+# The build with its test programs (the browser tests' page tool among them).
+test-build: build-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPITBOARD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
+
+unit-tests: test-build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 asan-tests:
@@ -89,7 +92,7 @@ windows-e2e: windows64 build
 	tests/windows/run
 
 # The example pages in headless Chromium.
-browser-test: build
+browser-test: test-build
 	tests/browser/run
 
 # What a user downloads, in build/dist: the Windows .zip of each build, the
