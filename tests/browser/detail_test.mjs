@@ -145,7 +145,7 @@ describe('pages of sessions with classes, sectors, stints and incidents', () => 
         await tab.click(`details:nth-of-type(${i + 1}) > summary`);
         const charts = await tab.evaluate((n) => {
           const details = document.querySelectorAll('details')[n];
-          return [...details.querySelectorAll('svg.chart')].map((svg) => ({
+          return [...details.querySelectorAll('svg.chart:not(.pin)')].map((svg) => ({
             shown: svg.checkVisibility(),
             height: svg.getBoundingClientRect().height,
             lines: [...svg.querySelectorAll('path.line')].map((p) => p.querySelector('title').textContent),
