@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pitboard {
@@ -49,6 +50,9 @@ struct LapResult {
   bool pit = false;    // the car came into the pits on this lap
   bool valid = true;   // false: the game voided it (a cut, track limits): no best lap
 };
+
+// Between the names of a car's drivers in the result's name: "Ann / Bea".
+inline constexpr std::string_view CREW_SEPARATOR = " / ";
 
 // One of the drivers of a car, for cars that change drivers.
 struct CarDriver {

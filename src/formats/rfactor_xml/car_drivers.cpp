@@ -10,7 +10,6 @@ namespace {
 // Stints read of one car; a real car has a few dozen at most, and each lap is
 // matched against all of them.
 constexpr std::size_t MAX_STINTS = 500;
-constexpr std::string_view DRIVER_SEPARATOR = " / ";
 
 int StartOf(const Stint* stint) {
   return stint->startLap.value_or(std::numeric_limits<int>::max());
@@ -69,7 +68,7 @@ void SetCarDrivers(DriverResult& car, const std::vector<Stint>& stints,
 
   car.name.clear();
   for (const CarDriver& driver : drivers) {
-    if (!car.name.empty()) car.name.append(DRIVER_SEPARATOR);
+    if (!car.name.empty()) car.name.append(CREW_SEPARATOR);
     car.name.append(driver.name);
   }
   car.drivers = std::move(drivers);

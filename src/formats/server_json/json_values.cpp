@@ -9,7 +9,6 @@ namespace pitboard {
 namespace {
 
 constexpr std::string_view BLANKS = " \t\r\n";
-constexpr std::string_view NAME_SEPARATOR = " / ";
 constexpr int FIRST_YEAR = 1900;
 constexpr int LAST_YEAR = 9999;
 constexpr int MONTHS = 12;
@@ -93,7 +92,7 @@ const std::vector<Json>& ElementsOf(const Json* value) {
 std::string JoinedNames(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) {
-    if (!joined.empty()) joined.append(NAME_SEPARATOR);
+    if (!joined.empty()) joined.append(CREW_SEPARATOR);
     joined.append(name);
   }
   return joined;
