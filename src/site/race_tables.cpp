@@ -113,7 +113,7 @@ void WriteClassificationRow(HtmlWriter& out, const Session& race, std::size_t ro
   WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
   WriteCell(out, std::to_string(driver.laps), "num");
-  WriteCell(out, TimeOrGap(driver), "num");
+  WriteCell(out, TimeOrGap(driver), "num res");
   WriteCell(out, Interval(driver), "num");
   WriteBestLap(out, driver, fastest, extras);
   WriteNumberCell(out, driver.lapsLed);
@@ -160,7 +160,7 @@ void WriteRaceTable(HtmlWriter& out, const Session& race, std::string_view group
   headings.insert(headings.end(), {{"Team"},
                                    {"Car"},
                                    {"Laps", true},
-                                   {"Time / gap", true},
+                                   {"Time / gap", true, true},
                                    {"Interval", true},
                                    {"Best lap", true},
                                    {"on lap", true},

@@ -41,9 +41,11 @@ void WriteTimedRow(HtmlWriter& out, const Session& session, std::size_t row,
   WriteCell(out, OrEmpty(driver.vehicle));
   if (driver.bestLapMs) {
     WriteCell(out, FormatLapTime(*driver.bestLapMs),
-              driver.position == 1 ? "num fastest" : BestLapClass(driver, std::nullopt, extras));
+              std::string(driver.position == 1 ? "num fastest"
+                                               : BestLapClass(driver, std::nullopt, extras))
+                  .append(" res"));
   } else {
-    WriteCell(out, "no time", "num missing");
+    WriteCell(out, "no time", "num missing res");
   }
   WriteCell(out, driver.bestLapNumber ? std::to_string(*driver.bestLapNumber) : std::string(),
             "num");
@@ -64,7 +66,7 @@ void WriteTimedTable(HtmlWriter& out, const Session& session, std::string_view g
   AddClassHeadings(headings, extras);
   headings.insert(headings.end(), {{"Team"},
                                    {"Car"},
-                                   {"Best lap", true},
+                                   {"Best lap", true, true},
                                    {"on lap", true},
                                    {"Gap", true},
                                    {"Interval", true},
