@@ -102,14 +102,15 @@ void WritePenalties(HtmlWriter& out, const RowContext& row) {
   std::string_view separator;
   for (const StewardsDecision& decision : row.facts.decisions) {
     if (decision.driver != row.driver.name) continue;
-    out.Element(separator, "<a href=\"#stewards\" title=\"", decision.reason);
-    out.Element("\">", decision.decision, "</a>");
+    out.Markup(separator);
+    out.Element("<a href=\"#stewards\" title=\"", decision.reason, "\">");
+    out.Element("", decision.decision, "</a>");
     separator = ", ";
   }
   for (const SessionPenalty& penalty : row.session.penalties) {
     if (penalty.driver != row.driver.name) continue;
-    out.Element(separator, "<a href=\"#penalties\" title=\"", penalty.text);
-    out.Markup("\">by the game</a>");
+    out.Markup(separator);
+    out.Element("<a href=\"#incidents\" title=\"", penalty.text, "\">by the game</a>");
     separator = ", ";
   }
   out.Markup("</td>");

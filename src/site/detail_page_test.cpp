@@ -143,6 +143,24 @@ TEST(DetailPageTest, IncidentsAreNumberedMergedAndAnsweredByTheStewards) {
   EXPECT_EQ(RowOf(whole, "Anna Weber").at("Inc."), "<td class=\"num\">0</td>");
 }
 
+// A decision of the stewards or a penalty of the game is marked in the row it
+// changed, its reason on hover, and leads to where it is told in full.
+TEST(DetailPageTest, PenaltiesAreMarkedInTheDriversRow) {
+  const std::string page = PageOf(testing::SampleMulticlassRace(),
+                                  {{"Greta Holm", "+5 s", "Causing a collision", 8, 9, 1},
+                                   {"Greta Holm", "Warning", "Said \"<b>\"", 9, 9}});
+  const std::string whole = Between(page, "<caption>Race classification</caption>", "</table>");
+  EXPECT_EQ(RowOf(whole, "Greta Holm").at("Penalties"),
+            "<td><a href=\"#stewards\" title=\"Causing a collision\">+5 s</a>, "
+            "<a href=\"#stewards\" title=\"Said &quot;&lt;b&gt;&quot;\">Warning</a></td>");
+  EXPECT_EQ(RowOf(whole, "Lena Vogel").at("Penalties"),
+            "<td><a href=\"#incidents\" title=\"Drive Through: speeding in the pit lane\">by "
+            "the game</a></td>");
+  EXPECT_EQ(RowOf(whole, "Anna Weber").at("Penalties"), "<td></td>");
+  // Without any, the column is left out.
+  EXPECT_EQ(PageOf(testing::SampleCupQualifying()).find(">Penalties<"), std::string::npos);
+}
+
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {
   const std::string page = PageOf(testing::SampleMulticlassRace());
   const std::string stints = Between(page, "id=\"stints\"", "</section>");
