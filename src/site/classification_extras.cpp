@@ -3,7 +3,7 @@
 #include <string>
 
 #include "session/fastest_lap.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

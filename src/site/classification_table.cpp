@@ -10,7 +10,7 @@
 #include "session/session_kind.h"
 #include "site/classification_extras.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

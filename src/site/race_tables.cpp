@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

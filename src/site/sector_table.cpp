@@ -9,7 +9,7 @@
 #include "site/sector_times.h"
 #include "site/session_details.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
