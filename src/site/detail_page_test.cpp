@@ -89,7 +89,7 @@ TEST(DetailPageTest, LapTimesMarkPitLapsAndVoidedLapsAndShadeByClass) {
   for (const DriverResult& driver : race.results) {
     for (const LapResult& lap : driver.lapTimes) pitLaps += lap.pit;
   }
-  EXPECT_EQ(Count(laps, "<span class=\"pin\">pit</span></td>"), pitLaps);
+  EXPECT_EQ(Count(laps, "<span class=\"pit\">pit</span></td>"), pitLaps);
   // Greta's voided lap was faster than her best: struck through, neither purple nor green.
   EXPECT_EQ(Count(laps, "<td class=\"num void\">"), 1);
   // One purple lap for each class.
