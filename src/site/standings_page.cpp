@@ -85,6 +85,38 @@ void WriteDriverTable(HtmlWriter& out, std::string_view caption,
   CloseTable(out);
 }
 
+std::string CrewText(const std::vector<std::string>& crew) {
+  std::string text;
+  for (const std::string& name : crew) text.append(text.empty() ? "" : ", ").append(name);
+  return text;
+}
+
+// The cars: number, team or crew, everyone who drove it, points and rounds.
+void WriteEntryTable(HtmlWriter& out, std::string_view caption,
+                     const std::vector<EntryStanding>& entries,
+                     const std::vector<PlannedRound>& rounds, bool withClass) {
+  OpenTable(out, std::string(caption) + ", scrolls sideways", caption);
+  out.Markup(
+      "<thead><tr><th scope=\"col\" class=\"num\">Pos</th><th scope=\"col\" class=\"num\">"
+      "No.</th><th scope=\"col\" class=\"driver\">Car</th><th scope=\"col\">Drivers</th>");
+  if (withClass) out.Markup("<th scope=\"col\">Class</th>");
+  out.Markup("<th scope=\"col\" class=\"num res\">Points</th>");
+  WriteRoundHeadings(out, rounds);
+  out.Markup("</tr></thead>\n<tbody>\n");
+  for (const EntryStanding& entry : entries) {
+    out.Markup("<tr>");
+    WriteCell(out, std::to_string(entry.position), "num");
+    WriteCell(out, entry.number.value_or(""), "num");
+    out.Element("<th scope=\"row\" class=\"driver\">", entry.name, "</th>");
+    WriteCell(out, CrewText(entry.crew));
+    if (withClass) WriteCell(out, entry.className.value_or(""));
+    WriteCell(out, PointsText(entry.points), "num total res");
+    for (const RoundScore& round : entry.rounds) WriteRoundCell(out, round);
+    out.Markup("</tr>\n");
+  }
+  CloseTable(out);
+}
+
 void WriteTeamTable(HtmlWriter& out, const std::vector<TeamStanding>& teams) {
   if (teams.empty()) return;
   OpenSection(out, "teams", "Teams");
@@ -173,11 +205,19 @@ void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& 
                    !standings.classes.empty());
   WriteLegend(out);
   CloseSection(out);
+  if (!standings.entries.empty()) {
+    OpenSection(out, "cars", "Cars");
+    WriteEntryTable(out, "Cars' standings", standings.entries, rounds, !standings.classes.empty());
+    CloseSection(out);
+  }
   WriteTeamTable(out, standings.teams);
   for (std::size_t i = 0; i < standings.classes.size(); ++i) {
     const ClassStandings& group = standings.classes[i];
     OpenSection(out, "class-" + std::to_string(i + 1), "Class " + group.name);
     WriteDriverTable(out, "Standings of class " + group.name, group.drivers, rounds, false);
+    if (!group.entries.empty()) {
+      WriteEntryTable(out, "Cars' standings of class " + group.name, group.entries, rounds, false);
+    }
     CloseSection(out);
   }
   WriteRounds(out, rounds);
