@@ -24,13 +24,12 @@ std::optional<std::string> CarKey(const DriverResult& car) {
 
 }  // namespace
 
-std::unordered_map<const DriverResult*, std::string> EntryKeys(const Session& session,
-                                                               const DriverIdentity& identity) {
+EntryKeyMap EntryKeys(const Session& session, const DriverIdentity& identity) {
   std::map<std::string, int> cars;
   for (const DriverResult& car : session.results) {
     if (std::optional<std::string> key = CarKey(car)) ++cars[*key];
   }
-  std::unordered_map<const DriverResult*, std::string> keys;
+  EntryKeyMap keys;
   for (const DriverResult& car : session.results) {
     const std::optional<std::string> key = CarKey(car);
     if (!key) {

@@ -14,8 +14,8 @@ namespace pitboard {
 // `session`: its number and team where the file gives either, else its crew
 // (the keys of its drivers). Two cars of one session never share a key: where
 // number and team don't tell them apart, their crews do.
-std::unordered_map<const DriverResult*, std::string> EntryKeys(const Session& session,
-                                                               const DriverIdentity& identity);
+using EntryKeyMap = std::unordered_map<const DriverResult*, std::string>;
+EntryKeyMap EntryKeys(const Session& session, const DriverIdentity& identity);
 
 // True when a car of a race or qualifying session of `rounds` was shared.
 bool HasCrews(const std::vector<Round>& rounds);

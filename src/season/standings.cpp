@@ -186,8 +186,7 @@ void AddToCrew(std::vector<std::string>& crew, std::string name) {
 // Adds one session's cars to the entries' table; the latest session gives its
 // number, team, class and name.
 void Record(EntryTable& table, const std::vector<CarScore>& cars,
-            const std::unordered_map<const DriverResult*, std::string>& keys, std::size_t round,
-            const Scoring& scoring) {
+            const EntryKeyMap& keys, std::size_t round, const Scoring& scoring) {
   for (const CarScore& score : cars) {
     const DriverResult& car = *score.car;
     Tally<EntryStanding>& tally = table.For(keys.at(&car));
@@ -235,12 +234,10 @@ SessionScores ScoreSession(const Session& session, const ScoringGroup& group,
   return ScoreQualifying(group, scoring.league.points, scoring.identity);
 }
 
-void RecordScores(Tables& tables, const SessionScores& scores, const Session& session,
+void RecordScores(Tables& tables, const SessionScores& scores, const EntryKeyMap& entryKeys,
                   std::size_t round, const Scoring& scoring) {
   Record(tables.drivers, scores.drivers, round, scoring);
-  if (scoring.withEntries) {
-    Record(tables.entries, scores.cars, EntryKeys(session, scoring.identity), round, scoring);
-  }
+  if (scoring.withEntries) Record(tables.entries, scores.cars, entryKeys, round, scoring);
 }
 
 void ScoreSessionInTables(Scoring& scoring, const Session& session, std::size_t round,
@@ -253,12 +250,14 @@ void ScoreSessionInTables(Scoring& scoring, const Session& session, std::size_t 
       classes[*index].push_back(&driver);
     }
   }
+  const EntryKeyMap entryKeys =
+      scoring.withEntries ? EntryKeys(session, scoring.identity) : EntryKeyMap();
   const SessionScores scores = ScoreSession(session, all, scoring, poleFromGrid);
-  RecordScores(scoring.overall, scores, session, round, scoring);
+  RecordScores(scoring.overall, scores, entryKeys, round, scoring);
   RecordTeams(scoring, scores);
   for (std::size_t i = 0; i < classes.size(); ++i) {
     RecordScores(scoring.classes[i], ScoreSession(session, classes[i], scoring, poleFromGrid),
-                 session, round, scoring);
+                 entryKeys, round, scoring);
   }
 }
 
