@@ -1,13 +1,12 @@
 #include "site/detail_style.h"
 
 #include "site/page_css.h"
-#include "site/session_details.h"
 
 namespace pitboard {
 
-std::string SessionPageCss(const Session& session) {
+std::string SessionPageCss(const SessionDetails& details) {
   std::string css(SESSION_PAGE_CSS);
-  if (DetailsOf(session).Any()) css.append(SESSION_DETAIL_CSS);
+  if (details.Any()) css.append(SESSION_DETAIL_CSS);
   return css;
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "site/session_details.h"
 
 namespace pitboard {
 
 // The style sheet of `session`'s page: SESSION_PAGE_CSS, and SESSION_DETAIL_CSS
-// when the session has details to show (DetailsOf).
-std::string SessionPageCss(const Session& session);
+// when the session has details to show.
+std::string SessionPageCss(const SessionDetails& details);
 
 }  // namespace pitboard

@@ -1,7 +1,8 @@
 // The session pages of every format Pitboard reads (the GTR family's text logs,
 // the rFactor lineage's XML, the servers' JSON), in Chromium at a desk's 1280 px
 // and a phone's 390 px: each chart's pinned names and scale stand level with the
-// lines they name.
+// lines they name; on a phone the classification shows each driver's best lap
+// unscrolled, and keeps his place and name on top while it scrolls.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -46,6 +47,37 @@ function pinnedLabels() {
   });
 }
 
+// The classification tables: for each row, whether its best lap is in view, and
+// whether its place and name are what shows at their own centre, with the table
+// scrolled to `fraction` of its width.
+function classificationRows(fraction) {
+  const hit = (cell) => {
+    const r = cell.getBoundingClientRect();
+    return cell.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+  };
+  return [...document.querySelectorAll('.box > table')]
+    .filter((table) => /classification/.test(table.caption.textContent))
+    .flatMap((table) => {
+      const box = table.parentElement;
+      const headings = [...table.tHead.rows[0].cells].map((th) => th.textContent);
+      const best = headings.indexOf('Best lap');
+      box.scrollLeft = (box.scrollWidth - box.clientWidth) * fraction;
+      const view = box.getBoundingClientRect();
+      const rows = [...table.tBodies[0].rows].map((row) => {
+        row.scrollIntoView({ block: 'center' });
+        const cell = best < 0 ? null : row.cells[best].getBoundingClientRect();
+        return {
+          driver: row.querySelector('th').textContent,
+          bestInView: cell ? cell.left >= view.left && cell.right <= view.right : null,
+          placeOnTop: hit(row.cells[0]),
+          driverOnTop: hit(row.querySelector('th')),
+        };
+      });
+      box.scrollLeft = 0;
+      return rows.map((row) => ({ ...row, table: table.caption.textContent, hasBest: best >= 0 }));
+    });
+}
+
 describe('session pages of every format', () => {
   let browser;
   let workDir;
@@ -86,4 +118,23 @@ describe('session pages of every format', () => {
       assert.deepEqual([...charted].sort(), Object.keys(FORMATS).filter((f) => !/qualifying/.test(f)).sort());
     });
   }
+
+  it('shows a driver his best lap on a phone, and keeps his place and name on top while the table scrolls', async () => {
+    const tab = await browser.newPage({ viewport: { width: 390, height: 900 } });
+    try {
+      for (const page of pages) {
+        await tab.goto(fileUrl(page.file));
+        for (const fraction of [0, 0.25, 0.5, 0.75, 1]) {
+          for (const row of await tab.evaluate(classificationRows, fraction)) {
+            const at = `${page.name}: ${row.table}: "${row.driver}" scrolled ${fraction * 100} %`;
+            if (fraction === 0) assert.ok(!row.hasBest || row.bestInView, `${at}: best lap out of view`);
+            assert.ok(row.placeOnTop, `${at}: place painted over`);
+            assert.ok(row.driverOnTop, `${at}: name painted over`);
+          }
+        }
+      }
+    } finally {
+      await tab.close();
+    }
+  });
 });
