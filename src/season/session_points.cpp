@@ -92,8 +92,9 @@ void TotalPoints(CarScore& car, const PointsRules& rules) {
   car.points = car.placePoints + BonusPoints(car, rules) + (car.ledLap ? rules.lapLed : 0);
 }
 
-// `points` shared by `count` members: each the same whole points, and what is
-// left over a point each to the first members (those who drove the most laps).
+// `points` shared between `members`: each the same whole points, and what is
+// left over a point each to those who drove the most laps (the first listed
+// among equals).
 std::vector<int> SplitPoints(int points, const std::vector<const CarDriver*>& members) {
   std::vector<std::size_t> order(members.size());
   std::iota(order.begin(), order.end(), 0);
@@ -104,6 +105,21 @@ std::vector<int> SplitPoints(int points, const std::vector<const CarDriver*>& me
   std::vector<int> shares(members.size(), points / count);
   for (int i = 0; i < points % count; ++i) ++shares[order[i]];
   return shares;
+}
+
+// The members of a shared car who score its points: all of them, or, with
+// crewMinLapsShare and a file that tells who drove which lap, those who drove
+// at least that share of the car's laps.
+std::vector<const CarDriver*> ScoringMembers(const DriverResult& car, const PointsRules& rules) {
+  std::vector<const CarDriver*> members;
+  int laps = 0;
+  for (const CarDriver& member : car.drivers) laps += member.laps;
+  const int needed =
+      rules.crewMinLapsShare && laps > 0 ? SharedLaps(laps, *rules.crewMinLapsShare) : 0;
+  for (const CarDriver& member : car.drivers) {
+    if (member.laps >= needed) members.push_back(&member);
+  }
+  return members;
 }
 
 // Each member of a car (nullptr for the car's own driver) who scores its points.
@@ -187,18 +203,6 @@ void Mark(std::vector<CarScore>& cars, const DriverResult* car, bool CarScore::*
 }
 
 }  // namespace
-
-std::vector<const CarDriver*> ScoringMembers(const DriverResult& car, const PointsRules& rules) {
-  std::vector<const CarDriver*> members;
-  int laps = 0;
-  for (const CarDriver& member : car.drivers) laps += member.laps;
-  const int needed =
-      rules.crewMinLapsShare && laps > 0 ? SharedLaps(laps, *rules.crewMinLapsShare) : 0;
-  for (const CarDriver& member : car.drivers) {
-    if (member.laps >= needed) members.push_back(&member);
-  }
-  return members;
-}
 
 SessionScores ScoreRace(const ScoringGroup& group, const PointsRules& rules,
                         const DriverIdentity& identity, bool poleFromGrid) {

@@ -41,11 +41,6 @@ struct SessionScores {
 // The drivers of one session that one table scores, in classification order.
 using ScoringGroup = std::vector<const DriverResult*>;
 
-// The members of a shared car who score its points: all of them, or, with
-// crewMinLapsShare and a file that tells who drove which lap, those who drove
-// at least that share of the car's laps. Empty for a car driven alone.
-std::vector<const CarDriver*> ScoringMembers(const DriverResult& car, const PointsRules& rules);
-
 // Scores a race for `group`: each car's place within it and its points
 // (classified cars only, when the rules say so), the fastest lap and lap-led
 // bonuses, and, when `poleFromGrid`, the pole for the group's first on the
