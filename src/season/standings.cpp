@@ -179,14 +179,18 @@ void Record(DriverTable& table, const std::vector<SessionScore>& scores, std::si
   }
 }
 
-void AddToCrew(std::vector<std::string>& crew, std::string name) {
-  if (std::find(crew.begin(), crew.end(), name) == crew.end()) crew.push_back(std::move(name));
+// The names the league knows the drivers of the car by, in its order.
+std::vector<std::string> CrewOf(const DriverResult& car, const Scoring& scoring) {
+  if (car.drivers.size() < 2) return {NameOf(car, nullptr, scoring)};
+  std::vector<std::string> crew;
+  for (const CarDriver& member : car.drivers) crew.push_back(NameOf(car, &member, scoring));
+  return crew;
 }
 
 // Adds one session's cars to the entries' table; the latest session gives its
-// number, team, class and name.
-void Record(EntryTable& table, const std::vector<CarScore>& cars,
-            const EntryKeyMap& keys, std::size_t round, const Scoring& scoring) {
+// number, team, class and name, and adds its drivers to its crew.
+void Record(EntryTable& table, const std::vector<CarScore>& cars, const EntryKeyMap& keys,
+            std::size_t round, const Scoring& scoring) {
   for (const CarScore& score : cars) {
     const DriverResult& car = *score.car;
     Tally<EntryStanding>& tally = table.For(keys.at(&car));
@@ -198,11 +202,10 @@ void Record(EntryTable& table, const std::vector<CarScore>& cars,
       entry.className = scoring.classNames[*index];
     }
     std::string crewNames;
-    if (car.drivers.size() < 2) AddToCrew(entry.crew, crewNames = NameOf(car, nullptr, scoring));
-    for (const CarDriver& member : car.drivers) {
-      const std::string name = NameOf(car, &member, scoring);
+    for (std::string& name : CrewOf(car, scoring)) {
       crewNames.append(crewNames.empty() ? "" : CREW_SEPARATOR).append(name);
-      AddToCrew(entry.crew, name);
+      if (std::find(entry.crew.begin(), entry.crew.end(), name) == entry.crew.end())
+        entry.crew.push_back(std::move(name));
     }
     entry.name = entry.team.value_or(crewNames);
   }
