@@ -18,6 +18,12 @@ json ResultJson(const RoundScore& round) {
   return result;
 }
 
+json ResultsJson(const std::vector<RoundScore>& rounds) {
+  json results = json::array();
+  for (const RoundScore& round : rounds) results.push_back(ResultJson(round));
+  return results;
+}
+
 json DriversJson(const std::vector<DriverStanding>& drivers) {
   json list = json::array();
   for (const DriverStanding& driver : drivers) {
@@ -27,9 +33,24 @@ json DriversJson(const std::vector<DriverStanding>& drivers) {
     entry["team"] = OrNull(driver.team);
     entry["class"] = OrNull(driver.className);
     entry["points"] = driver.points;
-    json results = json::array();
-    for (const RoundScore& round : driver.rounds) results.push_back(ResultJson(round));
-    entry["results"] = std::move(results);
+    entry["results"] = ResultsJson(driver.rounds);
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+json EntriesJson(const std::vector<EntryStanding>& entries) {
+  json list = json::array();
+  for (const EntryStanding& car : entries) {
+    json entry = json::object();
+    entry["position"] = car.position;
+    entry["number"] = OrNull(car.number);
+    entry["name"] = car.name;
+    entry["team"] = OrNull(car.team);
+    entry["class"] = OrNull(car.className);
+    entry["crew"] = car.crew;
+    entry["points"] = car.points;
+    entry["results"] = ResultsJson(car.rounds);
     list.push_back(std::move(entry));
   }
   return list;
@@ -56,12 +77,16 @@ bool WriteStandingsJson(const League& league, const Standings& standings, PageSi
   for (const std::string& name : standings.rounds) rounds.push_back(json{{"name", name}});
   document["rounds"] = std::move(rounds);
   document["drivers"] = DriversJson(standings.drivers);
+  // Only a season with shared cars has entries: one without has the document it always had.
+  const bool withEntries = !standings.entries.empty();
+  if (withEntries) document["entries"] = EntriesJson(standings.entries);
   document["teams"] = TeamsJson(standings.teams);
   json classes = json::array();
   for (const ClassStandings& group : standings.classes) {
     json entry = json::object();
     entry["name"] = group.name;
     entry["drivers"] = DriversJson(group.drivers);
+    if (withEntries) entry["entries"] = EntriesJson(group.entries);
     classes.push_back(std::move(entry));
   }
   document["classes"] = std::move(classes);

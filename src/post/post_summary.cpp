@@ -61,11 +61,25 @@ PostSummary SummarizeSession(const Session& session, const std::string& eventTit
   return summary;
 }
 
+// "#7 Red (Ann, Bea)": its number, its name, and its crew where the name is its team's.
+std::string CarName(const EntryStanding& entry) {
+  std::string name = entry.number ? "#" + *entry.number + " " : std::string();
+  name.append(entry.name);
+  if (!entry.team) return name;
+  std::string crew;
+  for (const std::string& driver : entry.crew) crew.append(crew.empty() ? "" : ", ").append(driver);
+  return name.append(" (").append(crew).append(")");
+}
+
 void AddStandings(PostSummary& summary, const Standings& standings, const std::string& roundName) {
   summary.standingsAfter = roundName;
   for (const DriverStanding& driver : standings.drivers) {
     if (summary.standings.size() == POST_STANDINGS) break;
     summary.standings.push_back({driver.position, driver.name, driver.points});
+  }
+  for (const EntryStanding& entry : standings.entries) {
+    if (summary.cars.size() == POST_STANDINGS) break;
+    summary.cars.push_back({entry.position, CarName(entry), entry.points});
   }
 }
 

@@ -48,6 +48,9 @@ struct PostSummary {
   std::vector<PostRetirement> retirements;  // races: who retired or was disqualified, in order
   std::string standingsAfter;               // the round the standings are after
   std::vector<PostStanding> standings;      // the top of the standings; empty without a league
+  // The top of the cars' standings: "#7 Red (Ann, Bea)"; empty unless a car of
+  // the season was shared.
+  std::vector<PostStanding> cars;
 };
 
 // How many drivers of the standings a post shows.
@@ -58,8 +61,8 @@ inline constexpr std::size_t POST_STANDINGS = 5;
 PostSummary SummarizeSession(const Session& session, const std::string& eventTitle,
                              const std::string& sessionName);
 
-// Adds the first POST_STANDINGS drivers of `standings`, the standings after
-// the round `roundName`, to `summary`.
+// Adds the first POST_STANDINGS drivers and cars of `standings`, the
+// standings after the round `roundName`, to `summary`.
 void AddStandings(PostSummary& summary, const Standings& standings, const std::string& roundName);
 
 }  // namespace pitboard

@@ -112,16 +112,23 @@ void WriteRetirements(PostBuilder& post, const PostSummary& summary) {
   post.Bullets(items);
 }
 
-void WriteStandings(PostBuilder& post, const PostSummary& summary) {
-  if (summary.standings.empty()) return;
+void WriteStandingList(PostBuilder& post, const std::string& heading,
+                       const std::vector<PostStanding>& standings) {
+  if (standings.empty()) return;
   post.Blank();
-  post.BoldLine("Standings after " + post.Plain(summary.standingsAfter) + ":");
+  post.BoldLine(heading);
   std::vector<std::pair<int, std::string>> items;
-  for (const PostStanding& standing : summary.standings) {
+  for (const PostStanding& standing : standings) {
     items.push_back({standing.position,
                      post.Plain(standing.name) + std::string(DASH) + Points(standing.points)});
   }
   post.Numbered(items);
+}
+
+void WriteStandings(PostBuilder& post, const PostSummary& summary) {
+  const std::string after = post.Plain(summary.standingsAfter) + ":";
+  WriteStandingList(post, "Standings after " + after, summary.standings);
+  WriteStandingList(post, "Cars after " + after, summary.cars);
 }
 
 }  // namespace

@@ -56,15 +56,23 @@ TEST(PostWriterTest, StandingsAreNumberedWithTheirPoints) {
   summary.isRace = true;
   summary.standingsAfter = "Spa [2]";
   summary.standings = {{1, "*A*", 25}, {2, "B", 12}, {3, "C", 1}};
+  const std::string drivers =
+      "**Cup \xC2\xB7 Race**\n"
+      "\n"
+      "**Retirements:** none\n"
+      "\n"
+      "**Standings after Spa \\[2\\]:**\n"
+      "1. \\*A\\* \xE2\x80\x94 25 points\n"
+      "2. B \xE2\x80\x94 12 points\n"
+      "3. C \xE2\x80\x94 1 point\n";
+  EXPECT_EQ(WritePost(summary, MARKDOWN_POST), drivers);
+  // A season of shared cars: the cars' standings follow.
+  summary.cars = {{1, "#7 Red (A, C)", 26}};
   EXPECT_EQ(WritePost(summary, MARKDOWN_POST),
-            "**Cup \xC2\xB7 Race**\n"
-            "\n"
-            "**Retirements:** none\n"
-            "\n"
-            "**Standings after Spa \\[2\\]:**\n"
-            "1. \\*A\\* \xE2\x80\x94 25 points\n"
-            "2. B \xE2\x80\x94 12 points\n"
-            "3. C \xE2\x80\x94 1 point\n");
+            drivers +
+                "\n"
+                "**Cars after Spa \\[2\\]:**\n"
+                "1. \\#7 Red \\(A\\, C\\) \xE2\x80\x94 26 points\n");
 }
 
 }  // namespace

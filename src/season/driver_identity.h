@@ -13,24 +13,45 @@ namespace pitboard {
 
 // Who a driver of a session is, across a season: the aliases join a player's
 // accounts and names into one driver; without an alias a driver is his account
-// where the log gives one, else his name.
+// where the log gives one, else his name. A member of a shared car is known by
+// his name (the files give a crew's members no account of their own), or by the
+// account of the one driver who raced alone under that name in the season.
 class DriverIdentity {
  public:
   explicit DriverIdentity(const std::vector<AliasRule>& aliases);
 
+  // Learns the accounts of the drivers who raced alone in `rounds`, for the
+  // members of crews who have the same name; a name raced under two accounts
+  // stays a name.
+  void LearnAccounts(const std::vector<Round>& rounds);
+
   // The key that joins one driver's results: equal keys, one driver.
   std::string KeyOf(const DriverResult& driver) const;
+  std::string KeyOf(const CarDriver& member) const;
   // The name the league knows him by, when an alias names him.
   std::optional<std::string> AliasNameOf(const DriverResult& driver) const;
+  std::optional<std::string> AliasNameOf(const CarDriver& member) const;
   // True when `who` (a name, an alias or an account, as a penalty or a team
-  // writes it) names `driver`.
+  // writes it) names `driver`: the car's driver, or the crew as a whole.
   bool Names(std::string_view who, const DriverResult& driver) const;
+  // True when `who` names this member of a crew.
+  bool Names(std::string_view who, const CarDriver& member) const;
+  // True when `who` names the car's driver, its crew or one of the crew.
+  bool NamesAnyoneOf(std::string_view who, const DriverResult& car) const;
 
  private:
   const std::string* AliasFor(std::string_view nameOrAccount) const;
+  std::optional<std::string> AliasNameOf(std::string_view name,
+                                         const std::optional<std::string>& account) const;
+  std::string KeyOf(std::string_view name, const std::optional<std::string>& account) const;
+  bool Names(std::string_view who, std::string_view name,
+             const std::optional<std::string>& account) const;
+  std::optional<std::string> AccountOf(const CarDriver& member) const;
 
   // Every alias, and every alias rule's own name, to that name.
   std::unordered_map<std::string, std::string> m_aliasNames;
+  // A lone driver's name to his account; empty where the name has two.
+  std::unordered_map<std::string, std::string> m_accounts;
 };
 
 }  // namespace pitboard

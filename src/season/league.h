@@ -12,6 +12,8 @@ namespace pitboard {
 // A league as its league file describes it: the rules of its championship, its
 // rounds and the stewards' decisions. Plain data; docs/league.md gives the file.
 
+enum class CrewPoints { Each, Split };
+
 // How a session's results become points.
 struct PointsRules {
   // Points for 1st, 2nd, ... place; places beyond the list score nothing.
@@ -24,6 +26,12 @@ struct PointsRules {
   // (rounded down). A disqualified driver never scores.
   bool classifiedOnly = true;
   std::optional<double> minLapsShare;
+  // How the members of a shared car score its points: each the whole, or
+  // split between them.
+  CrewPoints crewPoints = CrewPoints::Each;
+  // A member scores only when he drove at least this share of his car's laps
+  // (rounded down), where the file tells who drove which lap.
+  std::optional<double> crewMinLapsShare;
 };
 
 // A class: the cars whose vehicle name matches one of its patterns ("*", "?").

@@ -44,6 +44,12 @@ class LeagueReader {
              }},
             {"min_laps_share",
              [&](const toml::node& v) { league.points.minLapsShare = Share(v, "min_laps_share"); }},
+            {"crew_points",
+             [&](const toml::node& v) { league.points.crewPoints = CrewPointsOf(v); }},
+            {"crew_min_laps_share",
+             [&](const toml::node& v) {
+               league.points.crewMinLapsShare = Share(v, "crew_min_laps_share");
+             }},
             {"bonus", [&](const toml::node& v) { Bonus(v, league.points); }},
             {"round",
              [&](const toml::node& v) {
@@ -117,6 +123,14 @@ class LeagueReader {
     if (share && *share >= 0 && *share <= 1) return *share;
     Fail(node, std::string(key) + " must be a number from 0 to 1, such as 0.9");
     return 0;
+  }
+
+  CrewPoints CrewPointsOf(const toml::node& node) {
+    const auto text = node.value_exact<std::string>();
+    if (text && *text == "each") return CrewPoints::Each;
+    if (text && *text == "split") return CrewPoints::Split;
+    Fail(node, "crew_points must be \"each\" or \"split\"");
+    return CrewPoints::Each;
   }
 
   std::vector<std::string> Texts(const toml::node& node, std::string_view key) {

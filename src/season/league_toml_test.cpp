@@ -10,6 +10,8 @@ title = "Historic Cup"
 points = [10, 8, 6, 5, 4, 3, 2, 1]
 drop_worst = 1
 min_laps_share = 0.9
+crew_points = "split"
+crew_min_laps_share = 0.25
 [bonus]
 pole = 1
 fastest_lap = 1
@@ -53,6 +55,8 @@ TEST(LeagueTomlTest, ReadsEveryKeyOfTheFullExample) {
   EXPECT_EQ(league.dropWorst, 1);
   EXPECT_TRUE(league.points.classifiedOnly);
   EXPECT_EQ(league.points.minLapsShare, 0.9);
+  EXPECT_EQ(league.points.crewPoints, CrewPoints::Split);
+  EXPECT_EQ(league.points.crewMinLapsShare, 0.25);
   EXPECT_EQ(league.points.pole, 1);
   EXPECT_EQ(league.points.fastestLap, 1);
   EXPECT_EQ(league.points.lapLed, 2);
@@ -60,7 +64,7 @@ TEST(LeagueTomlTest, ReadsEveryKeyOfTheFullExample) {
   EXPECT_EQ(league.rounds[0].name, "Spa");
   EXPECT_EQ(league.rounds[0].logs,
             (std::vector<std::string>{"spa/*_Race1.txt", "spa/*_Qualify.txt"}));
-  EXPECT_EQ(league.rounds[1].line, 13);
+  EXPECT_EQ(league.rounds[1].line, 15);
   ASSERT_EQ(league.classes.size(), 2u);  // in the file's order, not by name
   EXPECT_EQ(league.classes[0].name, "GTS");
   EXPECT_EQ(league.classes[0].vehiclePatterns,
@@ -73,7 +77,7 @@ TEST(LeagueTomlTest, ReadsEveryKeyOfTheFullExample) {
   ASSERT_EQ(league.penalties.size(), 2u);
   EXPECT_EQ(league.penalties[0].timeMs, 10000);
   EXPECT_EQ(league.penalties[0].reason, "Track limits");
-  EXPECT_EQ(league.penalties[0].line, 23);
+  EXPECT_EQ(league.penalties[0].line, 25);
   EXPECT_EQ(league.penalties[1].points, 5);
   EXPECT_EQ(league.penalties[1].positions, 2);
   EXPECT_TRUE(league.penalties[1].dq);
@@ -89,6 +93,8 @@ TEST(LeagueTomlTest, PointsByPresetAndTheDefault) {
   ASSERT_TRUE(byDefault.league);
   EXPECT_EQ(byDefault.league->points.places.front(), 25);
   EXPECT_EQ(byDefault.league->dropWorst, 0);
+  EXPECT_EQ(byDefault.league->points.crewPoints, CrewPoints::Each);
+  EXPECT_FALSE(byDefault.league->points.crewMinLapsShare);
 }
 
 // A decision may name the incident it answers; naming one, it may take no
@@ -133,6 +139,10 @@ TEST(LeagueTomlTest, MistakesNameTheirLine) {
        "drop_worst must be a whole number from 0"},
       {"name = \"L\"\nmin_laps_share = 90\n" + std::string(ROUND), 2,
        "min_laps_share must be a number from 0 to 1"},
+      {"name = \"L\"\ncrew_points = \"shared\"\n" + std::string(ROUND), 2,
+       "crew_points must be \"each\" or \"split\""},
+      {"name = \"L\"\ncrew_min_laps_share = 1.5\n" + std::string(ROUND), 2,
+       "crew_min_laps_share must be a number from 0 to 1"},
       {"name = 5\n" + std::string(ROUND), 1, "name must be a text"},
       {"name = \"L\"\n", 0, "the league needs its rounds"},
       {std::string(ROUND), 0, "the league needs a name"},

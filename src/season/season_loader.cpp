@@ -108,9 +108,9 @@ std::optional<Mistake> PlacePenalty(const Penalty& penalty, const std::vector<Ro
     return Mistake{penalty.line, "penalty: seconds are added to a race time, and " +
                                      Quoted(penalty.session) + " is not a race"};
   }
-  const auto driver =
-      std::find_if(session->results.begin(), session->results.end(),
-                   [&](const DriverResult& d) { return identity.Names(penalty.driver, d); });
+  const auto driver = std::find_if(
+      session->results.begin(), session->results.end(),
+      [&](const DriverResult& d) { return identity.NamesAnyoneOf(penalty.driver, d); });
   if (driver == session->results.end()) {
     return Mistake{penalty.line, "penalty: no driver " + Quoted(penalty.driver) + " in round " +
                                      Quoted(round->name) + ", " + SessionName(*session)};
@@ -128,7 +128,8 @@ std::optional<Mistake> PlacePenalty(const Penalty& penalty, const std::vector<Ro
 }
 
 std::optional<Mistake> ApplyLeaguePenalties(Season& season) {
-  const DriverIdentity identity(season.league.aliases);
+  DriverIdentity identity(season.league.aliases);
+  identity.LearnAccounts(season.rounds);
   std::vector<std::vector<std::vector<PenaltyOrder>>> orders(season.rounds.size());
   for (std::size_t r = 0; r < season.rounds.size(); ++r)
     orders[r].resize(season.rounds[r].sessions.size());

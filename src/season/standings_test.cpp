@@ -207,7 +207,7 @@ TEST(StandingsTest, WithoutLeagueClassesTheFilesClassesAreScored) {
   EXPECT_EQ(TableText(asRead.classes[1].drivers), "1 Max 20\n2 Mia 6\n");
   EXPECT_EQ(asRead.classes[2].name, "GTE");
   EXPECT_EQ(asRead.drivers[0].className, "GT3");  // Max: 6 + 10
-  EXPECT_FALSE(asRead.drivers.back().className);   // Lou has none
+  EXPECT_FALSE(asRead.drivers.back().className);  // Lou has none
 
   // The league's own classes go by their patterns, whatever the files say.
   League league = Rules("fia-1991");
@@ -268,6 +268,110 @@ TEST(StandingsTest, OneAccountUnderTwoNamesIsOneDriverAndOneNameOnTwoAccountsIsT
        MakeRound("R2", {Race({Player(Car("Kimi R."), "kimr")})})});
   // kimr: 18, then 25 as "Kimi R." (his latest name).
   EXPECT_EQ(TableText(standings.drivers), "1 Kimi R. 43\n2 Kim 25\n");
+}
+
+// "1 #7 Red 25: Ann, Bea": position, number, name, points and crew of each car.
+std::string EntriesText(const std::vector<EntryStanding>& entries) {
+  std::ostringstream text;
+  for (const EntryStanding& entry : entries) {
+    text << entry.position << " #" << entry.number.value_or("") << " " << entry.name << " "
+         << entry.points << ":";
+    for (const std::string& name : entry.crew) text << " " << name;
+    text << "\n";
+  }
+  return text.str();
+}
+
+TEST(StandingsTest, EachMemberOfACrewScoresAsTheRulesSay) {
+  // Ann drove 6 of the winning car's 10 laps and Bea 4; Cid came second alone.
+  struct Case {
+    CrewPoints crewPoints;
+    std::optional<double> minShare;
+    bool lapsKnown;
+    std::string table;
+  };
+  const Case cases[] = {
+      {CrewPoints::Each, std::nullopt, true, "1 Ann 25\n1 Bea 25\n3 Cid 18\n"},
+      {CrewPoints::Split, std::nullopt, true, "1 Cid 18\n2 Ann 13\n3 Bea 12\n"},
+      {CrewPoints::Each, 0.5, true, "1 Ann 25\n2 Cid 18\n3 Bea 0\n"},  // 5 laps needed
+      {CrewPoints::Split, 0.5, true, "1 Ann 25\n2 Cid 18\n3 Bea 0\n"},
+      {CrewPoints::Each, 0.4, true, "1 Ann 25\n1 Bea 25\n3 Cid 18\n"},   // 4 laps needed
+      {CrewPoints::Each, 0.5, false, "1 Ann 25\n1 Bea 25\n3 Cid 18\n"},  // no laps to tell
+  };
+  for (const Case& c : cases) {
+    League league = Rules("fia-2010");
+    league.points.crewPoints = c.crewPoints;
+    league.points.crewMinLapsShare = c.minShare;
+    const int annLaps = c.lapsKnown ? 6 : 0;
+    const int beaLaps = c.lapsKnown ? 4 : 0;
+    const Standings standings = ComputeStandings(
+        league,
+        {MakeRound("R1", {Race({Crew({{"Ann", annLaps}, {"Bea", beaLaps}}), Car("Cid")})})});
+    EXPECT_EQ(TableText(standings.drivers), c.table)
+        << static_cast<int>(c.crewPoints) << " " << c.minShare.value_or(-1) << " " << c.lapsKnown;
+    // The car scores whole, whoever of its crew scores.
+    EXPECT_EQ(EntriesText(standings.entries), "1 # Ann / Bea 25: Ann Bea\n2 # Cid 18: Cid\n")
+        << static_cast<int>(c.crewPoints) << " " << c.minShare.value_or(-1);
+  }
+}
+
+TEST(StandingsTest, CarsAreEntriesAndTeamsScoreEachCarOnce) {
+  League league = Rules("fia-2010");
+  league.points.fastestLap = 1;
+  league.aliases = {{"Bea Lind", {"B. Lind"}}};
+  const std::vector<Round> rounds = {
+      // Car 7 of Red won with the fastest lap, driven by Ann and Bea.
+      MakeRound("R1",
+                {Race({Team(Number(Best(Crew({{"Ann", 6}, {"B. Lind", 4}}), 59000), "7"), "Red"),
+                       Team(Number(Car("Cid"), "9"), "Blue")})}),
+      // Car 7 again, Ann alone; Bea in car 9 with Cid; Dan in a car of no number or team.
+      MakeRound("R2", {Race({Team(Number(Crew({{"Cid", 5}, {"Bea Lind", 5}}), "9"), "Blue"),
+                             Team(Number(Player(Car("Ann"), "ann1"), "7"), "Red"), Car("Dan")})}),
+  };
+  const Standings standings = ComputeStandings(league, rounds);
+  // Ann 26 + 18, alone or not; Bea 26 + 25 under her alias, in two cars.
+  EXPECT_EQ(TableText(standings.drivers), "1 Bea Lind 51\n2 Ann 44\n3 Cid 43\n4 Dan 15\n");
+  EXPECT_EQ(EntriesText(standings.entries),
+            "1 #7 Red 44: Ann Bea Lind\n2 #9 Blue 43: Cid Bea Lind\n3 # Dan 15: Dan\n");
+  // Red: car 7's 26 and 18, once each; Blue: 18 and 25.
+  ASSERT_EQ(standings.teams.size(), 2u);
+  EXPECT_EQ(standings.teams[0].name, "Red");
+  EXPECT_EQ(standings.teams[0].points, 44);
+  EXPECT_EQ(standings.teams[1].points, 43);
+}
+
+TEST(StandingsTest, CarsOfOneNumberAndTeamInOneRaceAreTwoEntries) {
+  const Standings standings = ComputeStandings(
+      Rules("fia-2010"),
+      {MakeRound("R1", {Race({Team(Number(Crew({{"Ann", 5}, {"Bea", 5}}), "85"), "Iron"),
+                              Team(Number(Car("Cid"), "85"), "Iron")})})});
+  EXPECT_EQ(EntriesText(standings.entries), "1 #85 Iron 25: Ann Bea\n2 #85 Iron 18: Cid\n");
+}
+
+TEST(StandingsTest, PointsDeductedFromACrewOrOneOfItsMembers) {
+  League league = Rules("fia-2010");
+  const auto deduct = [](std::string driver, int points) {
+    Penalty penalty;
+    penalty.round = "R1";
+    penalty.session = "race";
+    penalty.driver = std::move(driver);
+    penalty.points = points;
+    return penalty;
+  };
+  // The car as a whole, by its name; then Bea alone.
+  league.penalties = {deduct("Ann / Bea", 5), deduct("Bea", 2)};
+  const Standings standings = ComputeStandings(
+      league, {MakeRound("R1", {Race({Crew({{"Ann", 5}, {"Bea", 5}}), Car("Cid")})})});
+  // Bea and Cid level on 18: Bea has a win.
+  EXPECT_EQ(TableText(standings.drivers), "1 Ann 20\n2 Bea 18\n3 Cid 18\n");
+  EXPECT_EQ(EntriesText(standings.entries), "1 # Ann / Bea 18: Ann Bea\n2 # Cid 18: Cid\n");
+  EXPECT_EQ(standings.entries[0].rounds[0].deducted, 7);
+}
+
+TEST(StandingsTest, SeasonsWithoutSharedCarsHaveNoEntries) {
+  const Standings standings =
+      ComputeStandings(Rules("fia-2010"), {MakeRound("R1", {Race({Car("Ann"), Car("Bea")})})});
+  EXPECT_TRUE(standings.entries.empty());
 }
 
 }  // namespace

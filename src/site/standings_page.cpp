@@ -58,29 +58,69 @@ void WriteRoundHeadings(HtmlWriter& out, const std::vector<PlannedRound>& rounds
   }
 }
 
+// The head of a table of standings: `leading` columns, then class, points and rounds.
+void WriteStandingsHead(HtmlWriter& out, std::string_view leading, bool withClass,
+                        const std::vector<PlannedRound>& rounds) {
+  out.Markup("<thead><tr><th scope=\"col\" class=\"num\">Pos</th>");
+  out.Markup(leading);
+  if (withClass) out.Markup("<th scope=\"col\">Class</th>");
+  out.Markup("<th scope=\"col\" class=\"num res\">Points</th>");
+  WriteRoundHeadings(out, rounds);
+  out.Markup("</tr></thead>\n<tbody>\n");
+}
+
+// The end of a row of standings: its class, its points and its rounds.
+template <typename Row>
+void WriteRowEnd(HtmlWriter& out, const Row& row, bool withClass) {
+  if (withClass) WriteCell(out, row.className.value_or(""));
+  WriteCell(out, PointsText(row.points), "num total res");
+  for (const RoundScore& round : row.rounds) WriteRoundCell(out, round);
+  out.Markup("</tr>\n");
+}
+
 void WriteDriverTable(HtmlWriter& out, std::string_view caption,
                       const std::vector<DriverStanding>& drivers,
                       const std::vector<PlannedRound>& rounds, bool withClass) {
   const bool withTeam = std::any_of(drivers.begin(), drivers.end(),
                                     [](const DriverStanding& driver) { return driver.team; });
   OpenTable(out, std::string(caption) + ", scrolls sideways", caption);
-  out.Markup(
-      "<thead><tr><th scope=\"col\" class=\"num\">Pos</th><th scope=\"col\" class=\"driver\">"
-      "Driver</th>");
-  if (withTeam) out.Markup("<th scope=\"col\">Team</th>");
-  if (withClass) out.Markup("<th scope=\"col\">Class</th>");
-  out.Markup("<th scope=\"col\" class=\"num res\">Points</th>");
-  WriteRoundHeadings(out, rounds);
-  out.Markup("</tr></thead>\n<tbody>\n");
+  WriteStandingsHead(out,
+                     withTeam ? "<th scope=\"col\" class=\"driver\">Driver</th>"
+                                "<th scope=\"col\">Team</th>"
+                              : "<th scope=\"col\" class=\"driver\">Driver</th>",
+                     withClass, rounds);
   for (const DriverStanding& driver : drivers) {
     out.Markup("<tr>");
     WriteCell(out, std::to_string(driver.position), "num");
     out.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
     if (withTeam) WriteCell(out, driver.team.value_or(""));
-    if (withClass) WriteCell(out, driver.className.value_or(""));
-    WriteCell(out, PointsText(driver.points), "num total res");
-    for (const RoundScore& round : driver.rounds) WriteRoundCell(out, round);
-    out.Markup("</tr>\n");
+    WriteRowEnd(out, driver, withClass);
+  }
+  CloseTable(out);
+}
+
+std::string CrewText(const std::vector<std::string>& crew) {
+  std::string text;
+  for (const std::string& name : crew) text.append(text.empty() ? "" : ", ").append(name);
+  return text;
+}
+
+// The cars: number, team or crew, everyone who drove it, points and rounds.
+void WriteEntryTable(HtmlWriter& out, std::string_view caption,
+                     const std::vector<EntryStanding>& entries,
+                     const std::vector<PlannedRound>& rounds, bool withClass) {
+  OpenTable(out, std::string(caption) + ", scrolls sideways", caption);
+  WriteStandingsHead(out,
+                     "<th scope=\"col\" class=\"num\">No.</th><th scope=\"col\" "
+                     "class=\"driver\">Car</th><th scope=\"col\">Drivers</th>",
+                     withClass, rounds);
+  for (const EntryStanding& entry : entries) {
+    out.Markup("<tr>");
+    WriteCell(out, std::to_string(entry.position), "num");
+    WriteCell(out, entry.number.value_or(""), "num");
+    out.Element("<th scope=\"row\" class=\"driver\">", entry.name, "</th>");
+    WriteCell(out, CrewText(entry.crew));
+    WriteRowEnd(out, entry, withClass);
   }
   CloseTable(out);
 }
@@ -173,11 +213,19 @@ void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& 
                    !standings.classes.empty());
   WriteLegend(out);
   CloseSection(out);
+  if (!standings.entries.empty()) {
+    OpenSection(out, "cars", "Cars");
+    WriteEntryTable(out, "Cars' standings", standings.entries, rounds, !standings.classes.empty());
+    CloseSection(out);
+  }
   WriteTeamTable(out, standings.teams);
   for (std::size_t i = 0; i < standings.classes.size(); ++i) {
     const ClassStandings& group = standings.classes[i];
     OpenSection(out, "class-" + std::to_string(i + 1), "Class " + group.name);
     WriteDriverTable(out, "Standings of class " + group.name, group.drivers, rounds, false);
+    if (!group.entries.empty()) {
+      WriteEntryTable(out, "Cars' standings of class " + group.name, group.entries, rounds, false);
+    }
     CloseSection(out);
   }
   WriteRounds(out, rounds);

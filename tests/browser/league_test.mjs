@@ -169,3 +169,58 @@ describe('league standings page of drivers named with markup', () => {
     }
   });
 });
+
+describe('league standings page of a season of shared cars', () => {
+  let browser;
+  let page;
+  let site;
+  let standings;
+
+  before(async () => {
+    site = fs.mkdtempSync(path.join(os.tmpdir(), 'pitboard-endurance-'));
+    buildLeagueSite(path.join(REPO, 'examples/endurance_league/league.toml'), site);
+    standings = JSON.parse(fs.readFileSync(path.join(site, 'standings.json'), 'utf8'));
+    browser = await launchChromium();
+    page = await browser.newPage({ viewport: { width: PHONE_WIDTH, height: 800 } });
+    await page.goto(fileUrl(path.join(site, 'index.html')), { waitUntil: 'load' });
+  });
+
+  after(async () => {
+    await browser?.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  });
+
+  it('lists every car once, with its number, its drivers and the points of standings.json', async () => {
+    const rows = await tableRows(page, "Cars' standings");
+    assert.equal(rows.length, standings.entries.length);
+    rows.forEach((row, i) => {
+      const car = standings.entries[i];
+      assert.deepEqual(row.cells.slice(0, 6), [String(car.position), car.number ?? '', car.name,
+        car.crew.join(', '), car.class ?? '', String(car.points)]);
+    });
+    for (const group of standings.classes) {
+      const classRows = await tableRows(page, `Cars' standings of class ${group.name}`);
+      assert.deepEqual(classRows.map((row) => row.cells[2]), group.entries.map((car) => car.name));
+    }
+  });
+
+  it('keeps the car and its points in view on a phone when the table scrolls', async () => {
+    const width = await page.evaluate(() => document.scrollingElement.scrollWidth);
+    assert.ok(width <= PHONE_WIDTH, `page is ${width} px wide`);
+    const seen = await page.evaluate(() => {
+      const table = [...document.querySelectorAll('table')]
+        .find((t) => t.caption.textContent === "Cars' standings");
+      const box = table.closest('.box');
+      box.scrollLeft = box.scrollWidth;
+      const frame = box.getBoundingClientRect();
+      const row = table.tBodies[0].rows[0];
+      const inside = (cell) => {
+        const rect = cell.getBoundingClientRect();
+        return rect.left >= frame.left - 1 && rect.right <= frame.right + 1;
+      };
+      return { scrolls: box.scrollWidth > box.clientWidth, car: inside(row.querySelector('th')),
+        points: inside(row.querySelector('.res')) };
+    });
+    assert.deepEqual(seen, { scrolls: true, car: true, points: true });
+  });
+});

@@ -97,6 +97,46 @@ TEST_F(LeagueSiteTest, TheExampleSeasonEndToEnd) {
   const std::string index = m_folder.Read("site/index.html");
   EXPECT_THAT(index, HasSubstr("href=\"round03-monza_race1.html\""));
   EXPECT_THAT(index, HasSubstr("<del>"));
+  // No car was shared: no cars' table, and standings.json as it always was.
+  EXPECT_THAT(index, testing::Not(HasSubstr("Cars&#39; standings")));
+  EXPECT_FALSE(standings.contains("entries"));
+}
+
+// The points themselves are checked by hand in src/season/endurance_season_test.cpp;
+// here, that the site and the post carry the drivers of each crew and the cars.
+TEST_F(LeagueSiteTest, ASeasonOfSharedCarsHasTheCarsStandingsBesideTheDrivers) {
+  const std::string league = EXAMPLES + "endurance_league/league.toml";
+  const Finished run = Site({"--league", league, "-o", Path("site")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json standings = nlohmann::json::parse(m_folder.Read("site/standings.json"));
+  EXPECT_EQ(standings["drivers"][0]["name"], "Andrea Mel");
+  EXPECT_NE(DriverNamed(standings["drivers"], "Second Driver"), nullptr);
+  EXPECT_EQ(DriverNamed(standings["drivers"], "Pasquale Diana / Andrea Mel"), nullptr);
+  const nlohmann::json& car = standings["entries"][0];
+  EXPECT_EQ(car["number"], "82");
+  EXPECT_EQ(car["name"], "Andrea Mel / Second Driver");
+  EXPECT_EQ(car["crew"], (nlohmann::json{"Andrea Mel", "Second Driver"}));
+  EXPECT_EQ(car["points"], 20);
+  EXPECT_EQ(car["results"][1]["place"], 1);
+  EXPECT_EQ(standings["teams"][0]["name"], "AF Corse");
+  EXPECT_EQ(standings["teams"][0]["points"], 12);
+  ASSERT_EQ(standings["classes"].size(), 2u);
+  EXPECT_EQ(standings["classes"][1]["name"], "GTE");
+  EXPECT_EQ(standings["classes"][1]["entries"][0]["name"], "AF Corse");
+
+  const std::string index = m_folder.Read("site/index.html");
+  EXPECT_THAT(index, HasSubstr("<caption>Cars&#39; standings</caption>"));
+  EXPECT_THAT(index, HasSubstr("<th scope=\"row\" class=\"driver\">AF Corse</th>"
+                               "<td>Pasquale Diana, Andrea Mel</td>"));
+
+  const Finished post = RunCommand(
+      PITBOARD_CLI,
+      {"post", "--league", league, EXAMPLES + "endurance_league/fuji/2024_10_24_23_38_59-61R1.xml"},
+      m_capture);
+  EXPECT_EQ(post.status, 0) << post.err;
+  EXPECT_THAT(post.out,
+              HasSubstr("**Standings after Fuji:**\n1. Andrea Mel \xE2\x80\x94 29 points\n"));
+  EXPECT_THAT(post.out, HasSubstr("**Cars after Fuji:**\n1. \\#82 Andrea Mel \\/ Second Driver "));
 }
 
 TEST_F(LeagueSiteTest, AMistakeNamesItsLineAndLeavesThePreviousSiteWhole) {

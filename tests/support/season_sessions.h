@@ -20,6 +20,24 @@ inline DriverResult Car(std::string name, int laps = 10) {
   return driver;
 }
 
+// A car shared by `members` (name and laps driven; 0 laps: the file doesn't
+// tell), named by their names joined.
+inline DriverResult Crew(std::vector<CarDriver> members, int laps = 10) {
+  DriverResult car;
+  for (const CarDriver& member : members) {
+    if (!car.name.empty()) car.name.append(CREW_SEPARATOR);
+    car.name.append(member.name);
+  }
+  car.drivers = std::move(members);
+  car.laps = laps;
+  return car;
+}
+
+inline DriverResult Number(DriverResult car, std::string number) {
+  car.vehicleNumber = std::move(number);
+  return car;
+}
+
 inline DriverResult Dnf(DriverResult driver) {
   driver.status = DriverStatus::Dnf;
   return driver;
