@@ -1,6 +1,8 @@
 // The session pages of every format Pitboard reads (the GTR family's text logs,
 // the rFactor lineage's XML, the servers' JSON), in Chromium at a desk's 1280 px
-// and a phone's 390 px: each chart's pinned names and scale stand level with the
+// and a phone's 390 px, light and dark: nothing wider than the window but the
+// scrolling boxes, no serious accessibility finding, a long crew's names wrapped;
+// each chart's pinned names and scale stand level with the
 // lines they name; on a phone the classification shows each driver's best lap
 // unscrolled, and keeps his place and name on top while it scrolls.
 import { after, before, describe, it } from 'node:test';
@@ -8,7 +10,12 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { buildSite, fileUrl, launchChromium } from './chromium.mjs';
+
+// The widest a driver's name cell stands, in CSS pixels: 16em of the tables' text.
+const MAX_NAME_WIDTH = 16 * 15 * 0.94;
+const AXE_SOURCE = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // One site a format, so that each page's name tells its format.
 const FORMATS = {
@@ -23,6 +30,8 @@ const FORMATS = {
   acc_json: 'examples/reallogs/serverjson/acc/191003_235558_R.json',
   ac_json: 'examples/reallogs/serverjson/ac/2019_2_15_21_16_RACE.json',
   raceroom_json: 'examples/reallogs/serverjson/raceroom/qualify.and.race.json',
+  // Made up: 40 cars of two classes, three-driver crews (tests/fixtures/make_endurance_race.py).
+  endurance_xml: 'tests/fixtures/endurance_race.xml',
 };
 const WIDTHS = [1280, 390];
 // A label is level with its line within a pixel.
@@ -137,4 +146,48 @@ describe('session pages of every format', () => {
       await tab.close();
     }
   });
+
+  for (const width of WIDTHS) {
+    for (const colorScheme of ['light', 'dark']) {
+      it(`reads at ${width} px (${colorScheme}) with no serious accessibility finding`, async () => {
+        const context = await browser.newContext({ colorScheme, viewport: { width, height: 900 } });
+        const tab = await context.newPage();
+        const requests = [];
+        await tab.route('**/*', (route) => {
+          if (route.request().url().startsWith('file:')) return route.continue();
+          requests.push(route.request().url());
+          return route.abort();
+        });
+        try {
+          for (const page of pages) {
+            await tab.goto(fileUrl(page.file));
+            const at = `${page.name} at ${width} px (${colorScheme})`;
+            const seen = await tab.evaluate((MAX_NAME_WIDTH) => ({
+              pageWidth: document.documentElement.scrollWidth,
+              // A crew "A / B / C" wraps between its names rather than widen a table
+              // past its box.
+              wideNames: [...document.querySelectorAll('.box > table')]
+                .filter((t) => t.parentElement.scrollWidth > t.parentElement.clientWidth)
+                .flatMap((t) => [...t.querySelectorAll('tbody th.driver')])
+                .filter((th) => th.getBoundingClientRect().width > MAX_NAME_WIDTH)
+                .map((th) => th.textContent),
+            }), MAX_NAME_WIDTH);
+            assert.ok(seen.pageWidth <= width, `${at}: ${seen.pageWidth} px wide`);
+            assert.deepEqual(seen.wideNames, [], at);
+            await tab.addScriptTag({ content: AXE_SOURCE });
+            const violations = await tab.evaluate(async () => {
+              const result = await window.axe.run(document, { resultTypes: ['violations'] });
+              return result.violations
+                .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+                .map((v) => `${v.id}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`);
+            });
+            assert.deepEqual(violations, [], at);
+          }
+        } finally {
+          await context.close();
+        }
+        assert.deepEqual(requests, []);
+      });
+    }
+  }
 });
