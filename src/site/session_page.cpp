@@ -70,8 +70,8 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
   }
-  WriteSectors(out, session);
-  WriteStints(out, session);
+  WriteSectors(out, facts);
+  WriteStints(out, facts);
   WriteLapTimes(out, session);
   out.Markup("</main>\n");
   WritePageEnd(out);
