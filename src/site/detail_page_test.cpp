@@ -30,13 +30,19 @@ std::string Between(const std::string& page, std::string_view from, std::string_
   return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// The drivers named by the row headers of `html`, in order.
+// The drivers named by the row headers of `html`, in order (inside the link
+// to a driver's section where there is one).
 std::vector<std::string> RowDrivers(const std::string& html) {
   std::vector<std::string> names;
   for (std::size_t at = html.find("<th scope=\"row\" class=\"driver"); at != std::string::npos;
        at = html.find("<th scope=\"row\" class=\"driver", at + 1)) {
-    const std::size_t start = html.find('>', at) + 1;
-    names.push_back(html.substr(start, html.find("</th>", start) - start));
+    std::size_t start = html.find('>', at) + 1;
+    std::size_t end = html.find("</th>", start);
+    if (html.compare(start, 3, "<a ") == 0) {
+      start = html.find('>', start) + 1;
+      end = html.find("</a>", start);
+    }
+    names.push_back(html.substr(start, end - start));
   }
   return names;
 }
@@ -73,7 +79,8 @@ TEST(DetailPageTest, EachClassHasItsTableOfItsCarsPlacedAmongThemselves) {
   // The fastest of a class that isn't the fastest of the race is framed, not purple.
   EXPECT_EQ(Count(whole, "class=\"num fastest\""), 1);
   EXPECT_EQ(Count(whole, "class=\"num cfastest\""), 2);
-  EXPECT_NE(whole.find("<th scope=\"row\" class=\"driver kb k1\">Felix Moreau</th>"
+  EXPECT_NE(whole.find("<th scope=\"row\" class=\"driver kb k1\"><a href=\"#driver-3\">"
+                       "Felix Moreau</a></th>"
                        "<td><span class=\"badge k1\">LMP2</span></td><td class=\"num\">1</td>"),
             std::string::npos);
   for (const char* id : {"class-1", "class-2", "class-3"}) {
@@ -108,7 +115,9 @@ TEST(DetailPageTest, IncidentsAreNumberedMergedAndAnsweredByTheStewards) {
   EXPECT_NE(first.find("<td class=\"num\">845.9</td><td class=\"num\">3</td>"), std::string::npos)
       << first;
   EXPECT_NE(first.find("+5 s (Causing a collision)"), std::string::npos) << first;
-  EXPECT_NE(incidents.find("wall or object"), std::string::npos);
+  EXPECT_NE(Between(incidents, "<tr id=\"incident-2\">", "</tr>")
+                .find("<td>Object contact</td><td></td>"),
+            std::string::npos);
   EXPECT_NE(incidents.find("Drive Through: speeding in the pit lane"), std::string::npos);
   const std::string decisions = Between(page, "id=\"stewards\"", "</section>");
   EXPECT_EQ(Count(decisions, "<a href=\"#incident-1\">No. 1</a>"), 1);
@@ -116,11 +125,52 @@ TEST(DetailPageTest, IncidentsAreNumberedMergedAndAnsweredByTheStewards) {
   const std::string whole = Between(page, "<caption>Race classification</caption>", "</table>");
   EXPECT_NE(whole.find("<th scope=\"col\" class=\"num\">Inc.</th>"), std::string::npos);
   EXPECT_NE(
-      Between(whole, ">Greta Holm</th>", "</tr>").find("<td class=\"num\">1</td><td>Finished"),
+      Between(whole, ">Greta Holm</a></th>", "</tr>").find("<td class=\"num\">1</td><td>Finished"),
       std::string::npos);
   EXPECT_NE(
-      Between(whole, ">Anna Weber</th>", "</tr>").find("<td class=\"num\">0</td><td>Finished"),
+      Between(whole, ">Anna Weber</a></th>", "</tr>").find("<td class=\"num\">0</td><td>Finished"),
       std::string::npos);
+}
+
+TEST(DetailPageTest, IncidentsFollowTheChartsSummedUpByDriverWithTheListFolded) {
+  const std::string page = PageOf(testing::SampleMulticlassRace());
+  EXPECT_LT(page.find("id=\"charts\""), page.find("id=\"incidents\""));
+  const std::string incidents = Between(page, "id=\"incidents\"", "</section>");
+  const std::string summary = Between(incidents, "<caption>Incidents by driver", "</table>");
+  // A contact counts for both cars; one each, so in classification order.
+  EXPECT_EQ(RowDrivers(summary),
+            (std::vector<std::string>{"Eva Lind", "Greta Holm", "Hugo Brandt", "Lena Vogel",
+                                      "Kai &lt;K&gt; &amp; Berg"}));
+  EXPECT_NE(summary.find(">Car contact</th><th scope=\"col\" class=\"num\">Object contact</th>"
+                         "<th scope=\"col\" class=\"num res\">Total</th></tr>"),
+            std::string::npos)
+      << summary;
+  EXPECT_LT(incidents.find("Incidents by driver"), incidents.find("<details>"));
+  EXPECT_NE(incidents.find("<details>\n<summary>Every incident (3)</summary>"), std::string::npos);
+}
+
+TEST(DetailPageTest, EachDriverHasASectionOfHisLapsLinkedFromHisRow) {
+  const Session race = testing::SampleMulticlassRace();
+  const std::string page = PageOf(race);
+  for (const DriverResult& driver : race.results) {
+    const std::string id = "driver-" + std::to_string(driver.position);
+    const std::string section =
+        Between(page, "<section class=\"drv\" id=\"" + id + "\"", "</section>");
+    ASSERT_FALSE(section.empty()) << id;
+    EXPECT_EQ(Count(section, "<tr><td>") + Count(section, "<tr class=\"void\"><td>"),
+              static_cast<int>(driver.lapTimes.size()))
+        << id;
+    // Linked from the whole classification and from his class's table.
+    EXPECT_EQ(Count(page, "<a href=\"#" + id + "\">"), 2) << id;
+  }
+  // Felix is third overall and first of his class: his row in the LMP2 table links to #driver-3.
+  const std::string lmp2 = Between(page, "<div class=\"group\" id=\"class-2\">", "</table>");
+  EXPECT_NE(lmp2.find("<a href=\"#driver-3\">Felix Moreau</a>"), std::string::npos);
+  const std::string shared = Between(page, "<section class=\"drv\" id=\"driver-2\"", "</section>");
+  EXPECT_NE(shared.find("<dt>Median</dt>"), std::string::npos);
+  EXPECT_NE(shared.find("<th scope=\"col\">Tyre</th><th scope=\"col\">Pit</th>"),
+            std::string::npos);
+  EXPECT_NE(shared.find("<td class=\"txt\">in"), std::string::npos);
 }
 
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {
@@ -172,7 +222,7 @@ TEST(DetailPageTest, ClassChartsAreFoldedUnderEachClass) {
 TEST(DetailPageTest, CupsOfOneClassAreItsGroups) {
   const std::string page = PageOf(testing::SampleCupQualifying());
   EXPECT_NE(page.find("<th scope=\"col\" class=\"num\">In category</th>"), std::string::npos);
-  EXPECT_NE(page.find(">Olga Petrova</th><td>GT3 <span class=\"badge k0\">Pro</span></td>"),
+  EXPECT_NE(page.find(">Olga Petrova</a></th><td>GT3 <span class=\"badge k0\">Pro</span></td>"),
             std::string::npos);
   EXPECT_NE(page.find("Qualifying classification of category Am, by best lap"), std::string::npos);
   const std::string am = Between(page, "<div class=\"group\" id=\"class-3\">", "</table>");

@@ -36,6 +36,8 @@ const std::string_view SESSION_DETAIL_CSS =
     ".ty-hard{background:#eee;color:#1a1a1a}.ty-inter{background:#2e7d32;color:#fff}"
     ".ty-wet{background:#1565c0;color:#fff}\n"
     "details{margin:.6em 0}summary{cursor:pointer;font-weight:600;padding:.3em 0}\n"
+    ".drv{margin-top:1.2em;scroll-margin-top:.5em}.drv:target h3{text-decoration:underline}\n"
+    ".drv .facts{margin:.2em 0 .5em}.drv td{text-align:right}.drv td.txt{text-align:left}\n"
     "tr:target th,tr:target td{outline:2px solid var(--link);outline-offset:-2px}\n"
     "@media print{.badge,.tyre,.kb,.cfastest{-webkit-print-color-adjust:exact;"
     "print-color-adjust:exact}}\n";

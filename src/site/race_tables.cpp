@@ -108,7 +108,7 @@ void WriteClassificationRow(HtmlWriter& out, const Session& race, std::size_t ro
   WriteCell(out, std::to_string(driver.position), "num");
   WriteNumberCell(out, driver.grid);
   WriteGained(out, driver.positionsGained);
-  WriteDriverCell(out, driver, BandOf(driver, extras));
+  WriteLinkedDriverCell(out, driver, OverallPlace(driver, row, extras), BandOf(driver, extras));
   WriteClassCells(out, driver, row, extras);
   WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));

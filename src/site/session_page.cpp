@@ -1,13 +1,14 @@
 #include "site/session_page.h"
 
 #include "session/iso_date.h"
-#include "site/lap_times_table.h"
 #include "site/detail_sections.h"
 #include "site/detail_style.h"
+#include "site/lap_times_table.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/race_chart_section.h"
 #include "site/race_tables.h"
+#include "site/session_details.h"
 #include "site/timed_table.h"
 
 namespace pitboard {
@@ -63,17 +64,18 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   if (session.kind == SessionKind::Race) {
     WriteRaceClassification(out, session);
     WriteStewardsDecisions(out, info.decisions);
-    WriteIncidents(out, session, info.decisions);
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
   } else {
     WriteTimedClassification(out, session);
     WriteStewardsDecisions(out, info.decisions);
-    WriteIncidents(out, session, info.decisions);
   }
+  WriteIncidents(out, session, info.decisions);
   WriteSectors(out, session);
   WriteStints(out, session);
   WriteLapTimes(out, session);
+  // The text logs' pages stay as they were.
+  if (DetailsOf(session).Any()) WriteDriverSections(out, session);
   out.Markup("</main>\n");
   WritePageEnd(out);
 }

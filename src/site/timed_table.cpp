@@ -35,7 +35,7 @@ void WriteTimedRow(HtmlWriter& out, const Session& session, std::size_t row,
   const DriverResult& driver = session.results[row];
   out.Markup("<tr>");
   WriteCell(out, std::to_string(driver.position), "num");
-  WriteDriverCell(out, driver, BandOf(driver, extras));
+  WriteLinkedDriverCell(out, driver, OverallPlace(driver, row, extras), BandOf(driver, extras));
   WriteClassCells(out, driver, row, extras);
   WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
