@@ -9,7 +9,7 @@
 #include "site/detail_sections.h"
 #include "site/incident_summary.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

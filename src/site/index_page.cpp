@@ -1,6 +1,7 @@
 #include "site/index_page.h"
 
 #include "session/iso_date.h"
+#include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "display/time_text.h"
 #include "site/class_groups.h"
 #include "site/detail_sections.h"
+#include "site/section_parts.h"
 #include "site/sector_times.h"
 #include "site/session_details.h"
-#include "site/section_parts.h"
-#include "site/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -91,10 +91,11 @@ void WriteSectorRow(HtmlWriter& out, const DriverResult& driver, const DriverSec
 
 }  // namespace
 
-void WriteSectors(HtmlWriter& out, const Session& session) {
+void WriteSectors(HtmlWriter& out, const SessionFacts& facts) {
+  const Session& session = facts.session;
   const int count = SectorCount(session);
   if (count == 0) return;
-  const ClassGroups groups(session);
+  const ClassGroups& groups = facts.groups;
   std::vector<DriverSectors> sectors;
   for (const DriverResult& driver : session.results) sectors.push_back(SectorsOf(driver, count));
   const auto fastest = FastestOfEach(session, groups, sectors, count);
@@ -108,11 +109,11 @@ void WriteSectors(HtmlWriter& out, const Session& session) {
   }
   CloseTable(out);
   out.Element(
-      "<p class=\"note\">Theoretical best: the sum of his best sectors. Sectors: "
+      "<p class=\"note\">Theoretical best: the sum of his best sectors shown here. Sectors: "
       "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the best of ",
       groups.Grouped() ? (groups.ByCategory() ? "his category" : "his class") : "the session",
       "; in his best lap, <span class=\"pb\">&nbsp;green&nbsp;</span> his own best.");
-  out.Markup(DetailsOf(session).voided ? " Voided laps don't count.</p>\n" : "</p>\n");
+  out.Markup(facts.details.voided ? " Voided laps don't count.</p>\n" : "</p>\n");
   CloseSection(out);
 }
 

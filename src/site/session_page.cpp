@@ -1,6 +1,7 @@
 #include "site/session_page.h"
 
 #include "session/iso_date.h"
+#include "site/classification_table.h"
 #include "site/detail_sections.h"
 #include "site/detail_style.h"
 #include "site/lap_times_table.h"
@@ -8,8 +9,7 @@
 #include "site/page_style.h"
 #include "site/race_chart_section.h"
 #include "site/race_tables.h"
-#include "site/session_details.h"
-#include "site/timed_table.h"
+#include "site/session_facts.h"
 
 namespace pitboard {
 namespace {
@@ -58,24 +58,23 @@ void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPa
 }  // namespace
 
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
-  WritePageStart(out, PageTitle(session, info), SessionPageCss(session), AccentOf(session.game));
+  const SessionFacts facts(session, info.decisions);
+  WritePageStart(out, PageTitle(session, info), SessionPageCss(facts.details),
+                 AccentOf(session.game));
   WriteSessionHeader(out, session, info);
   out.Markup("<main>\n");
+  WriteClassification(out, facts);
+  WriteStewardsDecisions(out, info.decisions);
   if (session.kind == SessionKind::Race) {
-    WriteRaceClassification(out, session);
-    WriteStewardsDecisions(out, info.decisions);
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
-  } else {
-    WriteTimedClassification(out, session);
-    WriteStewardsDecisions(out, info.decisions);
   }
   WriteIncidents(out, session, info.decisions);
-  WriteSectors(out, session);
-  WriteStints(out, session);
+  WriteSectors(out, facts);
+  WriteStints(out, facts);
   WriteLapTimes(out, session);
   // The text logs' pages stay as they were.
-  if (DetailsOf(session).Any()) WriteDriverSections(out, session);
+  if (facts.details.Any()) WriteDriverSections(out, session);
   out.Markup("</main>\n");
   WritePageEnd(out);
 }
