@@ -35,6 +35,11 @@ std::string FormatLapTime(int64_t ms) {
   return ms < 0 ? std::string("-").append(Clock(-ms, false)) : Clock(ms, false);
 }
 
+std::string FormatSectorTime(int64_t ms) {
+  const std::string text = FormatLapTime(ms);
+  return text.starts_with("0:") ? text.substr(2) : text;
+}
+
 std::string FormatGap(int64_t ms) {
   return std::string(ms < 0 ? "-" : "+").append(Clock(ms < 0 ? -ms : ms, true));
 }

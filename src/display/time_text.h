@@ -9,6 +9,8 @@ namespace pitboard {
 
 // "1:48.057", "0:58.123", "1:02:03.456".
 std::string FormatLapTime(int64_t ms);
+// A sector: "36.123" under a minute, else as a lap time: "1:02.345".
+std::string FormatSectorTime(int64_t ms);
 // A race time: "18:16.919", "1:02:03.456".
 inline std::string FormatRaceTime(int64_t ms) { return FormatLapTime(ms); }
 // A gap or an interval: "+0.512", "+12.345", "+1:02.345" (negative: "-1.500").

@@ -9,6 +9,7 @@
 #include "json/json_values.h"
 #include "report/page_in_memory.h"
 #include "session/fastest_lap.h"
+#include "session/incidents.h"
 #include "session/session_kind.h"
 
 namespace pitboard {
@@ -128,7 +129,11 @@ json IncidentsOf(const Session& session) {
         {"lap", OrNull(incident.lap)},
         {"driver", incident.driver},
         {"other", OrNull(incident.other)},
+        {"kind", IncidentKindWord(incident.kind)},
+        {"kindCode", OrNull(incident.kindCode)},
+        {"object", OrNull(incident.object)},
         {"strength", OrNull(incident.strength)},
+        {"points", OrNull(incident.points)},
         {"reports", incident.reports},
     });
   }

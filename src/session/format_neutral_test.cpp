@@ -86,11 +86,12 @@ TEST(FormatNeutralTest, AVoidedLapIsNoBestLap) {
 }
 
 Incident Report(int64_t ms, const std::string& driver, std::optional<std::string> other,
-                double strength) {
+                double strength, IncidentKind kind = IncidentKind::Other) {
   Incident incident;
   incident.timeMs = ms;
   incident.driver = driver;
   incident.other = std::move(other);
+  incident.kind = incident.other ? IncidentKind::CarContact : kind;
   incident.strength = strength;
   return incident;
 }
@@ -114,6 +115,18 @@ TEST(FormatNeutralTest, RepeatedReportsOfOneContactMerge) {
   EXPECT_EQ(merged[3].timeMs, 14500);
   EXPECT_EQ(IncidentCount(merged, "A"), 2);
   EXPECT_EQ(IncidentCount(merged, "C"), 2);
+}
+
+TEST(FormatNeutralTest, ReportsOfOneCarMergeOnlyWhenOfOneKind) {
+  const std::vector<Incident> merged = MergeIncidents({
+      Report(10000, "C", std::nullopt, 1, IncidentKind::OffTrack),
+      Report(10500, "C", std::nullopt, 8, IncidentKind::ObjectContact),  // then hit the wall
+      Report(11000, "C", std::nullopt, 9, IncidentKind::ObjectContact),
+  });
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0].kind, IncidentKind::OffTrack);
+  EXPECT_EQ(merged[1].kind, IncidentKind::ObjectContact);
+  EXPECT_EQ(merged[1].reports, 2);
 }
 
 }  // namespace

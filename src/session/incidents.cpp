@@ -7,6 +7,7 @@ namespace pitboard {
 namespace {
 
 bool SameCars(const Incident& a, const Incident& b) {
+  if (a.kind != b.kind) return false;
   if (a.driver == b.driver && a.other == b.other) return true;
   return a.other && b.other && *a.other == b.driver && *b.other == a.driver;
 }
@@ -42,6 +43,22 @@ std::vector<Incident> MergeIncidents(const std::vector<Incident>& reports) {
     }
   }
   return merged;
+}
+
+std::string_view IncidentKindWord(IncidentKind kind) {
+  switch (kind) {
+    case IncidentKind::CarContact:
+      return "carContact";
+    case IncidentKind::ObjectContact:
+      return "objectContact";
+    case IncidentKind::OffTrack:
+      return "offTrack";
+    case IncidentKind::LostControl:
+      return "lostControl";
+    case IncidentKind::Other:
+      break;
+  }
+  return "other";
 }
 
 int IncidentCount(const std::vector<Incident>& incidents, const std::string& name) {

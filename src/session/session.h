@@ -50,6 +50,9 @@ struct LapResult {
   std::optional<int> driver;
   bool pit = false;    // the car came into the pits on this lap
   bool valid = true;   // false: the game voided it (a cut, track limits): no best lap
+  // The lap's top speed in tenths of a km/h, where the file gives it (rFactor 2,
+  // Le Mans Ultimate); 16 bits keep it in the bytes the flags above leave free.
+  std::optional<uint16_t> topSpeedTenthsKmh;
 };
 
 // Between the names of a car's drivers in the result's name: "Ann / Bea".
@@ -61,14 +64,28 @@ struct CarDriver {
   int laps = 0;  // laps he drove
 };
 
-// A contact the game reported, after merging its repeated reports.
+// What an incident was, as the stewards sort them. Each reader maps its
+// format's own codes onto these; a code it doesn't know is Other.
+enum class IncidentKind {
+  CarContact,     // a touch with another car
+  ObjectContact,  // a wall, a barrier, a loose part or another object
+  OffTrack,       // all wheels off the track
+  LostControl,    // a spin or a slide the game noticed
+  Other,
+};
+
+// An incident the game reported, after merging its repeated reports.
 struct Incident {
   std::optional<int64_t> timeMs;  // from the start of the session
   std::optional<int> lap;         // the lap of `driver` it happened on, from 1
   std::string driver;             // the result's name
-  // The other car's result name; nullopt for a wall or object.
+  // The other car's result name; nullopt for anything but a car contact.
   std::optional<std::string> other;
+  IncidentKind kind = IncidentKind::Other;
+  std::optional<int> kindCode;        // the file's own number for the kind (RaceRoom's Type)
+  std::optional<std::string> object;  // what the car hit, where the file names it ("Wing")
   std::optional<double> strength;  // the strongest report, in the game's units
+  std::optional<int> points;       // incident points the game gave for it (RaceRoom)
   int reports = 1;                 // how many reports were merged into it
 };
 

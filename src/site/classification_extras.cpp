@@ -91,6 +91,10 @@ std::string_view BestLapClass(const DriverResult& driver, std::optional<int64_t>
   return "num";
 }
 
+int OverallPlace(const DriverResult& driver, std::size_t row, const ClassificationExtras& extras) {
+  return extras.overall ? extras.overall->at(row) : driver.position;
+}
+
 std::string_view BandOf(const DriverResult& driver, const ClassificationExtras& extras) {
   return extras.groups->Grouped() ? extras.groups->BandOf(driver) : std::string_view();
 }

@@ -40,6 +40,9 @@ void WriteClassCell(HtmlWriter& out, const DriverResult& driver, const ClassGrou
 std::string_view BestLapClass(const DriverResult& driver, std::optional<int64_t> fastest,
                               const ClassificationExtras& extras);
 
+// His place in the whole session: in a class's own table, his overall place.
+int OverallPlace(const DriverResult& driver, std::size_t row, const ClassificationExtras& extras);
+
 // His colour band for his header cell, or "" when the cars race in no classes.
 std::string_view BandOf(const DriverResult& driver, const ClassificationExtras& extras);
 

@@ -32,13 +32,19 @@ std::string Between(const std::string& page, std::string_view from, std::string_
   return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// The drivers named by the row headers of `html`, in order.
+// The drivers named by the row headers of `html`, in order (inside the link
+// to a driver's section where there is one).
 std::vector<std::string> RowDrivers(const std::string& html) {
   std::vector<std::string> names;
   for (std::size_t at = html.find("<th scope=\"row\" class=\"driver"); at != std::string::npos;
        at = html.find("<th scope=\"row\" class=\"driver", at + 1)) {
-    const std::size_t start = html.find('>', at) + 1;
-    names.push_back(html.substr(start, html.find("</th>", start) - start));
+    std::size_t start = html.find('>', at) + 1;
+    std::size_t end = html.find("</th>", start);
+    if (html.compare(start, 3, "<a ") == 0) {
+      start = html.find('>', start) + 1;
+      end = html.find("</a>", start);
+    }
+    names.push_back(html.substr(start, end - start));
   }
   return names;
 }
@@ -52,7 +58,8 @@ std::map<std::string, std::string> RowOf(const std::string& table, std::string_v
   for (std::sregex_iterator h(head.begin(), head.end(), HEADING), end; h != end; ++h) {
     headings.push_back((*h)[1]);
   }
-  const std::size_t header = table.find(">" + std::string(driver) + "</th>");
+  std::size_t header = table.find(">" + std::string(driver) + "</a></th>");
+  if (header == std::string::npos) header = table.find(">" + std::string(driver) + "</th>");
   const std::size_t start = table.rfind("<tr>", header);
   const std::string line = table.substr(start, table.find("</tr>", header) - start);
   std::map<std::string, std::string> byHeading;
@@ -97,7 +104,8 @@ TEST(DetailPageTest, EachClassHasItsTableOfItsCarsPlacedAmongThemselves) {
   EXPECT_EQ(Count(whole, "class=\"num fastest\""), 1);
   EXPECT_EQ(Count(whole, "class=\"num cfastest\""), 2);
   const std::map<std::string, std::string> felix = RowOf(whole, "Felix Moreau");
-  EXPECT_EQ(felix.at("Driver"), "<th scope=\"row\" class=\"driver kb k1\">Felix Moreau</th>");
+  EXPECT_EQ(felix.at("Driver"),
+            "<th scope=\"row\" class=\"driver kb k1\"><a href=\"#driver-3\">Felix Moreau</a></th>");
   EXPECT_EQ(felix.at("Class"), "<td><span class=\"badge k1\">LMP2</span></td>");
   EXPECT_EQ(felix.at("In class"), "<td class=\"num\">1</td>");
   for (const char* id : {"class-1", "class-2", "class-3"}) {
@@ -132,7 +140,9 @@ TEST(DetailPageTest, IncidentsAreNumberedMergedAndAnsweredByTheStewards) {
   EXPECT_NE(first.find("<td class=\"num\">845.9</td><td class=\"num\">3</td>"), std::string::npos)
       << first;
   EXPECT_NE(first.find("+5 s (Causing a collision)"), std::string::npos) << first;
-  EXPECT_NE(incidents.find("wall or object"), std::string::npos);
+  EXPECT_NE(Between(incidents, "<tr id=\"incident-2\">", "</tr>")
+                .find("<td>Object contact</td><td></td>"),
+            std::string::npos);
   EXPECT_NE(incidents.find("Drive Through: speeding in the pit lane"), std::string::npos);
   const std::string decisions = Between(page, "id=\"stewards\"", "</section>");
   EXPECT_EQ(Count(decisions, "<a href=\"#incident-1\">No. 1</a>"), 1);
@@ -189,6 +199,47 @@ TEST(DetailPageTest, NoColumnIsWrittenForWhatTheFileDoesNotGive) {
   }
   const std::string timed = PageOf(qualifying);
   EXPECT_EQ(Between(timed, "<thead>", "</thead>").find(">Laps<"), std::string::npos);
+}
+
+TEST(DetailPageTest, IncidentsFollowTheChartsSummedUpByDriverWithTheListFolded) {
+  const std::string page = PageOf(testing::SampleMulticlassRace());
+  EXPECT_LT(page.find("id=\"charts\""), page.find("id=\"incidents\""));
+  const std::string incidents = Between(page, "id=\"incidents\"", "</section>");
+  const std::string summary = Between(incidents, "<caption>Incidents by driver", "</table>");
+  // A contact counts for both cars; one each, so in classification order.
+  EXPECT_EQ(RowDrivers(summary),
+            (std::vector<std::string>{"Eva Lind", "Greta Holm", "Hugo Brandt", "Lena Vogel",
+                                      "Kai &lt;K&gt; &amp; Berg"}));
+  EXPECT_NE(summary.find(">Car contact</th><th scope=\"col\" class=\"num\">Object contact</th>"
+                         "<th scope=\"col\" class=\"num res\">Total</th></tr>"),
+            std::string::npos)
+      << summary;
+  EXPECT_LT(incidents.find("Incidents by driver"), incidents.find("<details>"));
+  EXPECT_NE(incidents.find("<details>\n<summary>Every incident (3)</summary>"), std::string::npos);
+}
+
+TEST(DetailPageTest, EachDriverHasASectionOfHisLapsLinkedFromHisRow) {
+  const Session race = testing::SampleMulticlassRace();
+  const std::string page = PageOf(race);
+  for (const DriverResult& driver : race.results) {
+    const std::string id = "driver-" + std::to_string(driver.position);
+    const std::string section =
+        Between(page, "<section class=\"drv\" id=\"" + id + "\"", "</section>");
+    ASSERT_FALSE(section.empty()) << id;
+    EXPECT_EQ(Count(section, "<tr><td>") + Count(section, "<tr class=\"void\"><td>"),
+              static_cast<int>(driver.lapTimes.size()))
+        << id;
+    // Linked from the whole classification and from his class's table.
+    EXPECT_EQ(Count(page, "<a href=\"#" + id + "\">"), 2) << id;
+  }
+  // Felix is third overall and first of his class: his row in the LMP2 table links to #driver-3.
+  const std::string lmp2 = Between(page, "<div class=\"group\" id=\"class-2\">", "</table>");
+  EXPECT_NE(lmp2.find("<a href=\"#driver-3\">Felix Moreau</a>"), std::string::npos);
+  const std::string shared = Between(page, "<section class=\"drv\" id=\"driver-2\"", "</section>");
+  EXPECT_NE(shared.find("<dt>Median</dt>"), std::string::npos);
+  EXPECT_NE(shared.find("<th scope=\"col\">Tyre</th><th scope=\"col\">Pit</th>"),
+            std::string::npos);
+  EXPECT_NE(shared.find("<td class=\"txt\">in"), std::string::npos);
 }
 
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {

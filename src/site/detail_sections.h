@@ -22,6 +22,11 @@ void WriteIncidents(HtmlWriter& out, const Session& session,
 void WriteSectors(HtmlWriter& out, const SessionFacts& facts);
 // Each car's stints: laps, tyres, the lap it came into the pits, its driver.
 void WriteStints(HtmlWriter& out, const SessionFacts& facts);
+// Each driver's section, id "driver-N" for the N-th of the classification:
+// his clean laps' average, median and consistency, his top speed, and his laps
+// one by one with their sectors, position, gap to the leader, tyre and marks.
+// The top speed of each lap is left out: it would weigh as much as a sector.
+void WriteDriverSections(HtmlWriter& out, const Session& session);
 // Race: the lap chart and the gap chart of each class on its own, folded.
 void WriteClassCharts(HtmlWriter& out, const Session& race);
 

@@ -7,6 +7,7 @@
 
 #include "site/class_groups.h"
 #include "site/detail_sections.h"
+#include "site/incident_summary.h"
 #include "site/section_parts.h"
 #include "display/time_text.h"
 
@@ -72,26 +73,100 @@ void WriteDecisionCell(HtmlWriter& out, const std::vector<StewardsDecision>& dec
   out.Markup("</td>");
 }
 
+// The columns of the full list that some incident fills.
+struct IncidentColumns {
+  bool time = false;
+  bool lap = false;
+  bool strength = false;
+  bool points = false;
+  bool reports = false;
+  bool answered = false;
+};
+
+IncidentColumns ColumnsOf(const Session& session, const std::vector<StewardsDecision>& decisions) {
+  IncidentColumns columns;
+  for (const Incident& incident : session.incidents) {
+    columns.time = columns.time || incident.timeMs.has_value();
+    columns.lap = columns.lap || incident.lap.has_value();
+    columns.strength = columns.strength || incident.strength.has_value();
+    columns.points = columns.points || incident.points.has_value();
+    columns.reports = columns.reports || incident.reports > 1;
+  }
+  columns.answered = AnswersAny(decisions);
+  return columns;
+}
+
+// "Off track"; a kind the reader doesn't know keeps the game's number: "Other (7)".
+std::string KindText(const Incident& incident) {
+  std::string text(IncidentKindName(incident.kind));
+  if (incident.kind == IncidentKind::Other && incident.kindCode) {
+    text.append(" (").append(std::to_string(*incident.kindCode)).append(")");
+  }
+  return text;
+}
+
 void WriteIncidentRow(HtmlWriter& out, const Session& session, const ClassGroups& groups,
-                      const Incident& incident, int number, bool answered,
+                      const Incident& incident, int number, const IncidentColumns& columns,
                       const std::vector<StewardsDecision>& decisions) {
   out.Markup("<tr id=\"incident-");
   out.Number(number);
   out.Markup("\"><th scope=\"row\" class=\"num\">");
   out.Number(number);
   out.Markup("</th>");
-  WriteCell(out, incident.timeMs ? FormatRaceTime(*incident.timeMs) : std::string(), "num");
-  WriteCell(out, incident.lap ? std::to_string(*incident.lap) : std::string(), "num");
+  if (columns.time) {
+    WriteCell(out, incident.timeMs ? FormatRaceTime(*incident.timeMs) : std::string(), "num");
+  }
+  if (columns.lap) WriteCell(out, incident.lap ? std::to_string(*incident.lap) : "", "num");
   WriteCarCell(out, BandOfName(session, groups, incident.driver), incident.driver);
+  WriteCell(out, KindText(incident));
   if (incident.other) {
     WriteCarCell(out, BandOfName(session, groups, *incident.other), *incident.other);
   } else {
-    WriteCell(out, "wall or object", "missing");
+    WriteCell(out, OrEmpty(incident.object));
   }
-  WriteCell(out, incident.strength ? StrengthText(*incident.strength) : std::string(), "num");
-  WriteCell(out, std::to_string(incident.reports), "num");
-  if (answered) WriteDecisionCell(out, decisions, number);
+  if (columns.strength) {
+    WriteCell(out, incident.strength ? StrengthText(*incident.strength) : std::string(), "num");
+  }
+  if (columns.points) {
+    WriteCell(out, incident.points ? std::to_string(*incident.points) : std::string(), "num");
+  }
+  if (columns.reports) WriteCell(out, std::to_string(incident.reports), "num");
+  if (columns.answered) WriteDecisionCell(out, decisions, number);
   out.Markup("</tr>\n");
+}
+
+std::vector<Heading> IncidentHeadings(const IncidentColumns& columns) {
+  std::vector<Heading> headings = {{"No.", true}};
+  if (columns.time) headings.push_back({"Time", true});
+  if (columns.lap) headings.push_back({"Lap", true});
+  headings.insert(headings.end(), {{"Car"}, {"Kind"}, {"With"}});
+  if (columns.strength) headings.push_back({"Strength", true});
+  if (columns.points) headings.push_back({"Points", true});
+  if (columns.reports) headings.push_back({"Reports", true});
+  if (columns.answered) headings.push_back({"Stewards\xE2\x80\x99 decision"});
+  return headings;
+}
+
+// The list of every incident, folded: the summary is what most readers want.
+void WriteIncidentList(HtmlWriter& out, const Session& session,
+                       const std::vector<StewardsDecision>& decisions) {
+  const ClassGroups groups(session);
+  const IncidentColumns columns = ColumnsOf(session, decisions);
+  out.Markup("<details>\n<summary>Every incident (");
+  out.Number(static_cast<int64_t>(session.incidents.size()));
+  out.Markup(")</summary>\n");
+  OpenTable(out, "Incidents, scrolls sideways", "Incidents the game reported");
+  WriteHeadings(out, IncidentHeadings(columns));
+  for (std::size_t i = 0; i < session.incidents.size(); ++i) {
+    WriteIncidentRow(out, session, groups, session.incidents[i], static_cast<int>(i + 1), columns,
+                     decisions);
+  }
+  CloseTable(out);
+  out.Markup(
+      "<p class=\"note\">The game reports a contact many times: reports of the same cars "
+      "within two seconds are one incident. Time: from the start of the session. Strength: the "
+      "strongest report, in the game's own units. A league's penalty names an incident by its "
+      "number.</p>\n</details>\n");
 }
 
 void WriteGamePenalties(HtmlWriter& out, const Session& session) {
@@ -113,23 +188,8 @@ void WriteIncidents(HtmlWriter& out, const Session& session,
   if (session.incidents.empty() && session.penalties.empty()) return;
   OpenSection(out, "incidents", "Incidents");
   if (!session.incidents.empty()) {
-    const ClassGroups groups(session);
-    const bool answered = AnswersAny(decisions);
-    OpenTable(out, "Incidents, scrolls sideways", "Contacts the game reported");
-    std::vector<Heading> headings = {{"No.", true}, {"Time", true},     {"Lap", true},    {"Car"},
-                                     {"With"},      {"Strength", true}, {"Reports", true}};
-    if (answered) headings.push_back({"Stewards\xE2\x80\x99 decision"});
-    WriteHeadings(out, headings);
-    for (std::size_t i = 0; i < session.incidents.size(); ++i) {
-      WriteIncidentRow(out, session, groups, session.incidents[i], static_cast<int>(i + 1),
-                       answered, decisions);
-    }
-    CloseTable(out);
-    out.Markup(
-        "<p class=\"note\">The game reports a contact many times: reports of the same cars "
-        "within two seconds are one incident. Time: from the start of the session. Strength: the "
-        "strongest report, in the game's own units. A league's penalty names an incident by its "
-        "number.</p>\n");
+    WriteIncidentSummary(out, session);
+    WriteIncidentList(out, session, decisions);
   }
   if (!session.penalties.empty()) WriteGamePenalties(out, session);
   CloseSection(out);

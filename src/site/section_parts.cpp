@@ -56,6 +56,18 @@ void WriteDriverCell(HtmlWriter& out, const DriverResult& driver, std::string_vi
   out.Element("", driver.name, "</th>");
 }
 
+void WriteLinkedDriverCell(HtmlWriter& out, const DriverResult& driver, int place,
+                           std::string_view band) {
+  if (band.empty()) {
+    out.Markup("<th scope=\"row\" class=\"driver\">");
+  } else {
+    out.Element("<th scope=\"row\" class=\"driver kb ", band, "\">");
+  }
+  out.Markup("<a href=\"#driver-");
+  out.Number(place);
+  out.Element("\">", driver.name, "</a></th>");
+}
+
 std::string OrEmpty(const std::optional<std::string>& text) { return text ? *text : std::string(); }
 
 }  // namespace pitboard

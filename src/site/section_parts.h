@@ -52,6 +52,11 @@ void WriteCell(HtmlWriter& out, std::string_view text, std::string_view cssClass
 // The driver's name as the row's header cell, kept in view while the table scrolls;
 // with `band`, in his class's colour (ClassGroups::BandOf).
 void WriteDriverCell(HtmlWriter& out, const DriverResult& driver, std::string_view band = "");
+// The same, his name linking to his own section of the page: "#driver-N", N
+// his place in the whole session.
+void WriteLinkedDriverCell(HtmlWriter& out, const DriverResult& driver, int place,
+                           std::string_view band);
+
 // The text of an optional value, or "" when there is none.
 std::string OrEmpty(const std::optional<std::string>& text);
 

@@ -14,12 +14,6 @@
 namespace pitboard {
 namespace {
 
-// "36.123" under a minute, else as a lap time: "1:02.345".
-std::string FormatSectorTime(int64_t ms) {
-  const std::string text = FormatLapTime(ms);
-  return text.starts_with("0:") ? text.substr(2) : text;
-}
-
 // For each driver of the session, the fastest sectors of his class, or of the
 // session when the cars race in no classes or he is in none.
 std::vector<std::vector<std::optional<int32_t>>> FastestOfEach(

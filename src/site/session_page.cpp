@@ -65,14 +65,16 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   out.Markup("<main>\n");
   WriteClassification(out, facts);
   WriteStewardsDecisions(out, info.decisions);
-  WriteIncidents(out, session, info.decisions);
   if (session.kind == SessionKind::Race) {
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
   }
+  WriteIncidents(out, session, info.decisions);
   WriteSectors(out, facts);
   WriteStints(out, facts);
   WriteLapTimes(out, session);
+  // The text logs' pages stay as they were.
+  if (facts.details.Any()) WriteDriverSections(out, session);
   out.Markup("</main>\n");
   WritePageEnd(out);
 }

@@ -121,7 +121,14 @@ inline std::vector<SampleCar> SampleMulticlassField() {
 inline std::vector<Incident> SampleIncidents() {
   auto report = [](int64_t ms, int lap, std::string driver, std::optional<std::string> other,
                    double strength) {
-    return Incident{ms, lap, std::move(driver), std::move(other), strength, 1};
+    Incident incident;
+    incident.timeMs = ms;
+    incident.lap = lap;
+    incident.driver = std::move(driver);
+    incident.other = std::move(other);
+    incident.kind = incident.other ? IncidentKind::CarContact : IncidentKind::ObjectContact;
+    incident.strength = strength;
+    return incident;
   };
   return MergeIncidents({
       report(370500, 3, "Greta Holm", "Hugo Brandt", 312.4),

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "formats/rfactor_xml/stream_text.h"
@@ -170,7 +173,8 @@ class DocumentReader {
   void ReadContact(std::optional<std::string_view> et, StreamRead& stream) {
     const std::optional<ContactReport> report = ReadContactReport(RawText());
     if (!report) return;
-    ContactRead contact{TimeOf(et), Named(report->car), report->strength, std::nullopt};
+    ContactRead contact{TimeOf(et), Named(report->car), report->strength, std::nullopt,
+                        Decode(report->object)};
     if (report->other) contact.other = Named(*report->other);
     NoteCar(report->car, et, stream.slots);
     if (report->other) NoteCar(*report->other, et, stream.slots);
@@ -263,6 +267,8 @@ class DocumentReader {
         lap.loggedElapsedMs = LapMs(Seconds(value));
       } else if (name == "pit") {
         lap.pit = Count(value).value_or(0) > 0;
+      } else if (name == "topspeed") {
+        lap.topSpeedTenthsKmh = SpeedTenths(ReadDecimal(value));
       } else if (name == "fcompound") {
         front = value;
       } else if (name == "rcompound") {
@@ -280,6 +286,15 @@ class DocumentReader {
     lap.ms = LapMs(TimeTaken(RawText()));
     lapNumbers.push_back(number.value_or(static_cast<int>(driver.lapTimes.size() + 1)));
     driver.lapTimes.push_back(std::move(lap));
+  }
+
+  // A speed in km/h in tenths; nullopt for none, a negative one, or one past 6553.5 km/h.
+  static std::optional<uint16_t> SpeedTenths(std::optional<double> kmh) {
+    constexpr double TENTHS = 10.0;
+    if (!kmh || !(*kmh > 0) || *kmh * TENTHS > std::numeric_limits<uint16_t>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<uint16_t>(std::lround(*kmh * TENTHS));
   }
 
   // The front tyre, and the rear after a "/" where it differs.

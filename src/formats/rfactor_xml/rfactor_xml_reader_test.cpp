@@ -56,8 +56,8 @@ const std::string RACE =
         "<Swap startLap=\"1\" endLap=\"2\">Ann</Swap><Swap startLap=\"3\" "
         "endLap=\"3\">Ari</Swap>\r\n",
         "<Lap num=\"1\" p=\"2\" et=\"10.0\" s1=\"30.0\" s2=\"30.0\" s3=\"40.0\" "
-        "fcompound=\"0,Soft\" rcompound=\"1,Medium\">100.0000</Lap>\r\n"
-        "<Lap num=\"2\" p=\"2\" et=\"110.0\" s1=\"30.0\" fcompound=\"0,Soft\" "
+        "topspeed=\"264.86\" fcompound=\"0,Soft\" rcompound=\"1,Medium\">100.0000</Lap>\r\n"
+        "<Lap num=\"2\" p=\"2\" et=\"110.0\" s1=\"30.0\" topspeed=\"-1.0\" fcompound=\"0,Soft\" "
         "rcompound=\"0,Soft\">100.0000</Lap>\r\n"
         "<Lap num=\"3\" p=\"2\" et=\"210.0\">100.0000</Lap>\r\n") +
     Driver(
@@ -196,6 +196,9 @@ TEST(RfactorXmlReaderTest, LapsCrossTheLineWhenTheNextOneBegins) {
   EXPECT_EQ(ann.lapTimes[0].compound, "Soft/Medium");
   EXPECT_EQ(ann.lapTimes[1].compound, "Soft");
   EXPECT_EQ(ann.lapTimes[2].compound, std::nullopt);
+  EXPECT_EQ(ann.lapTimes[0].topSpeedTenthsKmh, 2649);
+  EXPECT_EQ(ann.lapTimes[1].topSpeedTenthsKmh, std::nullopt);  // a negative one
+  EXPECT_EQ(ann.lapTimes[2].topSpeedTenthsKmh, std::nullopt);
 }
 
 TEST(RfactorXmlReaderTest, OtherSessionsByBestLapEveryoneButTheDisqualifiedTookPart) {

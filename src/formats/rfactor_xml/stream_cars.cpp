@@ -125,6 +125,10 @@ std::vector<Incident> ContactReports(const StreamRead& stream, const ResultNames
           ToSessionCar(*contact.other, contact.timeMs, results, stream.slots);
       if (!other) continue;
       report.other = other->name;
+      report.kind = IncidentKind::CarContact;
+    } else {
+      report.kind = IncidentKind::ObjectContact;
+      if (!contact.object.empty()) report.object = contact.object;
     }
     report.strength = contact.strength;
     reports.push_back(std::move(report));

@@ -24,6 +24,7 @@ struct ContactRead {
   NamedCar car;
   std::optional<double> strength;
   std::optional<NamedCar> other;  // nullopt: a wall or an object
+  std::string object;             // what it hit where no car, as written ("Wing")
 };
 
 struct PenaltyRead {

@@ -20,12 +20,17 @@ DriverResult Result(const std::string& name, const std::vector<std::optional<int
 }
 
 ContactRead Contact(int seconds, NamedCar car, std::optional<NamedCar> other, double strength) {
-  return {seconds * 1000, std::move(car), strength, std::move(other)};
+  const std::string object = other ? "" : "Wall";
+  return {seconds * 1000, std::move(car), strength, std::move(other), object};
 }
 
 std::string Describe(const Incident& incident) {
   std::string text = incident.driver;
-  text.append(" x ").append(incident.other.value_or("object"));
+  if (incident.kind == IncidentKind::CarContact) {
+    text.append(" x ").append(incident.other.value_or("?"));
+  } else {
+    text.append(" x object ").append(incident.object.value_or("?"));
+  }
   text.append(" lap ").append(incident.lap ? std::to_string(*incident.lap) : "-");
   text.append(" reports ").append(std::to_string(incident.reports));
   return text;
@@ -73,9 +78,9 @@ TEST_F(StreamCarsTest, ReportsNameResultsByNameAndSlot) {
       Contact(320, {"Anna", 1}, NamedCar{"", 98}, 2),
   };
   const std::vector<std::string> expected = {
-      "Anna x Paul / Nick lap 1 reports 2", "Anna x object lap 2 reports 1",
-      "Bo x object lap 2 reports 1",        "Bo x object lap 1 reports 1",
-      "Out lap x object lap 1 reports 1",   "Anna x object lap - reports 1",
+      "Anna x Paul / Nick lap 1 reports 2",    "Anna x object Wall lap 2 reports 1",
+      "Bo x object Wall lap 2 reports 1",      "Bo x object Wall lap 1 reports 1",
+      "Out lap x object Wall lap 1 reports 1", "Anna x object Wall lap - reports 1",
       "Gone x Anna lap - reports 1",
   };
   EXPECT_EQ(Incidents(stream), expected);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view REPORTED_CONTACT = " reported contact (";
 constexpr std::string_view WITH_VEHICLE = " with another vehicle ";
+constexpr std::string_view WITH = " with ";
 
 // The slot of "(digits)" at the start of `text`, and its size.
 struct Slot {
@@ -48,7 +49,11 @@ std::optional<ContactReport> ReadContactReport(std::string_view text) {
   if (close == std::string_view::npos) return report;
   report.strength = ReadDecimal(rest.substr(0, close));
   rest.remove_prefix(close + 1);
-  if (rest.starts_with(WITH_VEHICLE)) report.other = ReadWholeCar(rest.substr(WITH_VEHICLE.size()));
+  if (rest.starts_with(WITH_VEHICLE)) {
+    report.other = ReadWholeCar(rest.substr(WITH_VEHICLE.size()));
+  } else if (rest.starts_with(WITH)) {
+    report.object = TrimBlanks(rest.substr(WITH.size()));
+  }
   return report;
 }
 

@@ -19,6 +19,7 @@ struct ContactReport {
   StreamCar car;
   std::optional<double> strength;
   std::optional<StreamCar> other;  // nullopt: an object
+  std::string_view object;         // what it hit where no car: "Wing", "Immovable"
 };
 
 // The contact an <Incident> text reports; nullopt when it reads as none.

@@ -20,16 +20,18 @@ TEST(StreamTextTest, ContactReports) {
     std::string text;
     std::string car;
     std::optional<double> strength;
-    std::string other;  // "none" for an object
+    std::string other;  // the other car, or "object " and what it hit
   };
   const Case cases[] = {
       {"Ewen Dobet(4) reported contact (92.09) with another vehicle Vincent Delcoigne(2)",
        "'Ewen Dobet'(4)", 92.09, "'Vincent Delcoigne'(2)"},
-      {"Ewen Dobet(4) reported contact (18.69) with Wing", "'Ewen Dobet'(4)", 18.69, "none"},
-      {"Martijn Bont(1) reported contact (0.00) with Immovable", "'Martijn Bont'(1)", 0.0, "none"},
+      {"Ewen Dobet(4) reported contact (18.69) with Wing", "'Ewen Dobet'(4)", 18.69, "object Wing"},
+      {"Martijn Bont(1) reported contact (0.00) with Immovable", "'Martijn Bont'(1)", 0.0,
+       "object Immovable"},
       // Names as the game writes them: blanks before the slot, brackets, no name at all.
-      {"Mark Fuller (0) reported contact (0.32) with Wheel", "'Mark Fuller'(0)", 0.32, "none"},
-      {"(103) reported contact (0.26) with Wheel", "''(103)", 0.26, "none"},
+      {"Mark Fuller (0) reported contact (0.32) with Wheel", "'Mark Fuller'(0)", 0.32,
+       "object Wheel"},
+      {"(103) reported contact (0.26) with Wheel", "''(103)", 0.26, "object Wheel"},
       {"John (JJ) Smith(12) reported contact (5.5) with another vehicle Al (2)(3)",
        "'John (JJ) Smith'(12)", 5.5, "'Al (2)'(3)"},
       {"damien kevin#2833(7) reported contact (332.73) with another vehicle Thiago Furini(6)",
@@ -37,14 +39,16 @@ TEST(StreamTextTest, ContactReports) {
       // Pieces missing.
       {"Nobody reported contact (x) with another vehicle B(2)", "'Nobody'(?)", std::nullopt,
        "'B'(2)"},
-      {"A(1) reported contact (7", "'A'(1)", std::nullopt, "none"},
+      {"A(1) reported contact (7", "'A'(1)", std::nullopt, "object "},
   };
   for (const Case& c : cases) {
     const std::optional<ContactReport> report = ReadContactReport(c.text);
     ASSERT_TRUE(report) << c.text;
     EXPECT_EQ(Describe(report->car), c.car) << c.text;
     EXPECT_EQ(report->strength, c.strength) << c.text;
-    EXPECT_EQ(Describe(report->other), c.other) << c.text;
+    const std::string other =
+        report->other ? Describe(report->other) : "object " + std::string(report->object);
+    EXPECT_EQ(other, c.other) << c.text;
   }
   EXPECT_FALSE(ReadContactReport("Chris Zink(12) reports new suspension damage"));
 }

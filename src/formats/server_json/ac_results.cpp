@@ -227,6 +227,7 @@ std::vector<Incident> AcResults::Incidents() const {
     if (contact.otherCarId || contact.otherDriver) {
       report.other = nameOf(contact.otherCarId, contact.otherDriver);
     }
+    report.kind = report.other ? IncidentKind::CarContact : IncidentKind::ObjectContact;
     report.strength = contact.impactSpeed;
     reports.push_back(std::move(report));
   }

@@ -108,6 +108,8 @@ TEST(AcResultsTest, ReadsARaceIntoTheSessionModel) {
   EXPECT_EQ(race.incidents[0].timeMs, std::nullopt);
   EXPECT_EQ(race.incidents[1].driver, "Ann");
   EXPECT_EQ(race.incidents[1].other, std::nullopt);
+  EXPECT_EQ(race.incidents[0].kind, IncidentKind::CarContact);
+  EXPECT_EQ(race.incidents[1].kind, IncidentKind::ObjectContact);
 }
 
 TEST(AcResultsTest, TheTypeOrTheFileNameTellsTheKind) {

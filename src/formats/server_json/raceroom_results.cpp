@@ -67,6 +67,27 @@ void SetSectors(const Json& lap, LapResult& result) {
   for (std::size_t i = sectors.size() - 1; i > 0; --i) *sectors[i] -= *sectors[i - 1];
 }
 
+// The server's incident `Type`: 0 a car contact, 1 an object, 3 off track,
+// 5 lost control; 7 (gave up) and 8 (missed the start) and the rest are Other.
+IncidentKind IncidentKindOf(int64_t type) {
+  constexpr int64_t CAR = 0;
+  constexpr int64_t OBJECT = 1;
+  constexpr int64_t OFF_TRACK = 3;
+  constexpr int64_t LOST_CONTROL = 5;
+  switch (type) {
+    case CAR:
+      return IncidentKind::CarContact;
+    case OBJECT:
+      return IncidentKind::ObjectContact;
+    case OFF_TRACK:
+      return IncidentKind::OffTrack;
+    case LOST_CONTROL:
+      return IncidentKind::LostControl;
+    default:
+      return IncidentKind::Other;
+  }
+}
+
 // A lap of `player`, and its incidents.
 void TakeLap(const Json& lap, DriverResult& player, std::vector<Incident>& incidents) {
   LapResult& taken = player.lapTimes.emplace_back();
@@ -79,8 +100,15 @@ void TakeLap(const Json& lap, DriverResult& player, std::vector<Incident>& incid
     Incident& report = incidents.emplace_back();
     report.lap = static_cast<int>(player.lapTimes.size());
     report.driver = player.name;
-    if (const Json* points = Member(incident, "Points"); points && points->is_number()) {
-      report.strength = points->get<double>();
+    const std::optional<int64_t> points = IntegerOf(Member(incident, "Points"));
+    if (points && *points >= 0 && *points <= std::numeric_limits<int>::max()) {
+      report.points = static_cast<int>(*points);
+    }
+    if (const std::optional<int64_t> type = IntegerOf(Member(incident, "Type"))) {
+      report.kind = IncidentKindOf(*type);
+      if (*type >= 0 && *type <= std::numeric_limits<int>::max()) {
+        report.kindCode = static_cast<int>(*type);
+      }
     }
   }
 }

@@ -108,13 +108,18 @@ TEST(RaceRoomResultsTest, ReadsEverySessionOfTheFile) {
   ASSERT_EQ(race.incidents.size(), 3u);
   EXPECT_EQ(race.incidents[0].driver, "Ben Berg");
   EXPECT_EQ(race.incidents[0].lap, 1);
-  EXPECT_EQ(race.incidents[0].strength, 2);
+  EXPECT_EQ(race.incidents[0].points, 2);
+  EXPECT_EQ(race.incidents[0].strength, std::nullopt);
+  EXPECT_EQ(race.incidents[0].kind, IncidentKind::CarContact);
+  EXPECT_EQ(race.incidents[0].kindCode, 0);
   EXPECT_EQ(race.incidents[0].other, std::nullopt);
   EXPECT_EQ(race.incidents[1].driver, "ann");
   EXPECT_EQ(race.incidents[1].lap, 1);
   EXPECT_EQ(race.incidents[2].driver, "Ben Berg");
   EXPECT_EQ(race.incidents[2].lap, 2);
-  EXPECT_EQ(race.incidents[2].strength, 4);
+  EXPECT_EQ(race.incidents[2].points, 4);
+  EXPECT_EQ(race.incidents[2].kind, IncidentKind::Other);  // 7: gave up
+  EXPECT_EQ(race.incidents[1].kind, IncidentKind::OffTrack);
 }
 
 TEST(RaceRoomResultsTest, SessionsWithoutPlayersAreAFileWithoutResults) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace pitboard {
@@ -109,6 +110,21 @@ TEST(ServerJsonReaderTest, ReadsTheRealFiles) {
       EXPECT_EQ(results.sessions[i].results.at(0).name, c.winners[i]) << c.file;
     }
   }
+}
+
+TEST(ServerJsonReaderTest, TheRealRaceRoomRaceKeepsEachIncidentsKind) {
+  const ResultsFile results =
+      ReadServerJson(RealFile("raceroom/log.with.incidents.json"), "log.json", Windows1252());
+  ASSERT_EQ(results.status, ResultsStatus::Read);
+  const Session& race = results.sessions.at(2);
+  std::map<IncidentKind, int> kinds;
+  for (const Incident& incident : race.incidents) ++kinds[incident.kind];
+  EXPECT_EQ(race.incidents.size(), 124u);
+  EXPECT_EQ(kinds[IncidentKind::OffTrack], 84);
+  EXPECT_EQ(kinds[IncidentKind::LostControl], 10);
+  EXPECT_EQ(kinds[IncidentKind::ObjectContact], 20);
+  EXPECT_EQ(kinds[IncidentKind::CarContact], 8);
+  EXPECT_EQ(kinds[IncidentKind::Other], 2);
 }
 
 TEST(ServerJsonReaderTest, TheRealAccFileInUtf16ReadsAsItsUtf8Copy) {
