@@ -1,6 +1,7 @@
 #include "formats/readers.h"
 
 #include "formats/gtr_text/gtr_text_reader.h"
+#include "formats/iracing/iracing_reader.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
 #include "formats/server_json/server_json_reader.h"
 
@@ -14,6 +15,7 @@ constexpr ResultsReader READERS[] = {
      IsRfactorXml, ReadRfactorXml, IsCompleteRfactorXml},
     {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers", ".json",
      IsServerJson, ReadServerJson, IsWholeServerJson},
+    {"iRacing's JSON results", ".json", IsIracingJson, ReadIracingJson, IsWholeIracingJson},
 };
 
 }  // namespace

@@ -96,6 +96,9 @@ struct DriverResult {
   std::optional<int> reason;                 // Reason=, when a number
   std::optional<int> penalty;                // Penalty=
   std::optional<std::string> fines;          // Total Fines= as written
+  // The race time behind the winner as the file gives it, for a file that gives
+  // finishers no race time of their own (iRacing's `interval`); the winner's is 0.
+  std::optional<int64_t> gapAsReadMs;
   // --- as read, from formats that give them (nullopt or empty in the text logs)
   std::optional<std::string> carClass;     // the car's class ("GT3", "LMP2")
   std::optional<std::string> category;     // a cup or category within it (ACC's Pro, Am)
@@ -104,6 +107,8 @@ struct DriverResult {
   std::optional<DriverStatus> statusAsRead;  // the file's own finish status, where it gives one
   std::optional<std::string> reasonAsRead;   // its text for a retirement ("Accident")
   std::optional<int> gridAsRead;             // the starting place the file gives
+  std::optional<int> cuts;            // track cuts the file counts for the car
+  std::optional<int> incidentPoints;  // the game's own incident points (iRacing)
   // Lap 1 first, up to the highest lap the log has a "Lap=" line for (laps
   // without a line in between have no time). Empty when the driver has no
   // "Lap=" line at all: the log then gives no lap times, which says nothing
