@@ -1,5 +1,6 @@
 #include "site/classification_extras.h"
 
+#include <algorithm>
 #include <string>
 
 #include "session/incidents.h"
@@ -58,7 +59,17 @@ void WriteBadge(HtmlWriter& out, const ClassGroups& groups, std::size_t group) {
 }
 
 ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups) {
-  return {&groups, nullptr, DetailsOf(session)};
+  ClassificationExtras extras{&groups, nullptr, DetailsOf(session)};
+  const std::vector<DriverResult>& results = session.results;
+  const bool anyLaps = std::any_of(results.begin(), results.end(), [](const DriverResult& driver) {
+    return !driver.lapTimes.empty() || driver.lapsLed;
+  });
+  if (!anyLaps) {
+    extras.lapColumns = false;
+    extras.teamColumn = std::any_of(results.begin(), results.end(),
+                                    [](const DriverResult& driver) { return driver.team; });
+  }
+  return extras;
 }
 
 void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras) {
@@ -106,6 +117,7 @@ void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t ro
 void AddCountHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras) {
   if (extras.details.pitStops || extras.details.pitLaps) headings.push_back({"Stops", true});
   if (extras.details.incidents) headings.push_back({"Inc.", true});
+  if (extras.details.incidentPoints) headings.push_back({"Inc. pts", true});
 }
 
 void WriteCountCells(HtmlWriter& out, const Session& session, const DriverResult& driver,
@@ -116,6 +128,10 @@ void WriteCountCells(HtmlWriter& out, const Session& session, const DriverResult
   }
   if (extras.details.incidents) {
     WriteCell(out, std::to_string(IncidentCount(session.incidents, driver.name)), "num");
+  }
+  if (extras.details.incidentPoints) {
+    WriteCell(out, driver.incidentPoints ? std::to_string(*driver.incidentPoints) : std::string(),
+              "num");
   }
 }
 
@@ -167,7 +183,7 @@ void WriteClassTables(HtmlWriter& out, const Session& session, const Classificat
 
 void WriteExtrasNote(HtmlWriter& out, const ClassificationExtras& extras) {
   const bool classFastest = extras.groups->Grouped() && !extras.overall;
-  if (!classFastest && !extras.details.incidents) return;
+  if (!classFastest && !extras.details.incidents && !extras.details.incidentPoints) return;
   out.Markup("<p class=\"note\">");
   if (classFastest) {
     out.Element("Best lap: <span class=\"cfastest\">&nbsp;framed&nbsp;</span> the fastest of his ",
@@ -176,6 +192,10 @@ void WriteExtrasNote(HtmlWriter& out, const ClassificationExtras& extras) {
   if (extras.details.incidents) {
     out.Markup(classFastest ? " " : "");
     out.Markup("Inc.: the <a href=\"#incidents\">incidents</a> he was in.");
+  }
+  if (extras.details.incidentPoints) {
+    out.Markup(classFastest || extras.details.incidents ? " " : "");
+    out.Markup("Inc. pts: the incident points the game counted.");
   }
   out.Markup("</p>\n");
 }

@@ -22,6 +22,11 @@ struct ClassificationExtras {
   const ClassGroups* groups = nullptr;        // the session's classes
   const std::vector<int>* overall = nullptr;  // a class's own table: each row's overall place
   SessionDetails details;
+  // A session without lap times (iRacing's results) leaves out the columns
+  // no row of it fills: the lap of the best lap and laps led always, the team
+  // where nobody has one.
+  bool teamColumn = true;
+  bool lapColumns = true;  // "on lap", and "Led" in a race
 };
 
 ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups);
@@ -36,7 +41,8 @@ void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras
 void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t row,
                      const ClassificationExtras& extras);
 
-// "Stops" where the file gives pit stops or pit laps, "Inc." where it reports incidents.
+// "Stops" where the file gives pit stops or pit laps, "Inc." where it reports
+// incidents, "Inc. pts" where it counts incident points.
 void AddCountHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras);
 void WriteCountCells(HtmlWriter& out, const Session& session, const DriverResult& driver,
                      const ClassificationExtras& extras);

@@ -19,6 +19,7 @@ constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 constexpr std::string_view PLACES_GAINED = "+/\xE2\x81\xA0\xE2\x88\x92";
 // Sorts drivers without a grid place after those with one.
 constexpr int NO_GRID = std::numeric_limits<int>::max();
+constexpr std::string_view WINNER = "Winner";
 
 // "Finished", "DNF", "DNF (Engine failure)", "DQ".
 std::string StatusText(const DriverResult& driver) {
@@ -40,7 +41,9 @@ std::string TimeOrGap(const DriverResult& driver) {
   if (driver.status == DriverStatus::Dq) return "DQ";
   if (driver.gapLaps > 0) return FormatLapsBehind(driver.gapLaps);
   if (driver.gapMs) return FormatGap(*driver.gapMs);
-  return driver.raceTimeMs ? FormatRaceTime(*driver.raceTimeMs) : std::string();
+  if (driver.raceTimeMs) return FormatRaceTime(*driver.raceTimeMs);
+  // A file that gives gaps but no race time (iRacing).
+  return driver.position == 1 && driver.gapAsReadMs ? std::string(WINNER) : std::string();
 }
 
 std::string Interval(const DriverResult& driver) {
@@ -98,7 +101,7 @@ void WriteBestLap(HtmlWriter& out, const DriverResult& driver, std::optional<int
   } else {
     WriteCell(out, FormatLapTime(*driver.bestLapMs), BestLapClass(driver, fastest, extras));
   }
-  WriteNumberCell(out, driver.bestLapNumber);
+  if (extras.lapColumns) WriteNumberCell(out, driver.bestLapNumber);
 }
 
 void WriteClassificationRow(HtmlWriter& out, const Session& race, std::size_t row,
@@ -110,13 +113,13 @@ void WriteClassificationRow(HtmlWriter& out, const Session& race, std::size_t ro
   WriteGained(out, driver.positionsGained);
   WriteDriverCell(out, driver, BandOf(driver, extras));
   WriteClassCells(out, driver, row, extras);
-  WriteCell(out, OrEmpty(driver.team));
+  if (extras.teamColumn) WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
   WriteCell(out, std::to_string(driver.laps), "num");
   WriteCell(out, TimeOrGap(driver), "num res");
   WriteCell(out, Interval(driver), "num");
   WriteBestLap(out, driver, fastest, extras);
-  WriteNumberCell(out, driver.lapsLed);
+  if (extras.lapColumns) WriteNumberCell(out, driver.lapsLed);
   WriteCountCells(out, race, driver, extras);
   WriteCell(out, StatusText(driver));
   out.Markup("</tr>\n");
@@ -157,14 +160,13 @@ void WriteRaceTable(HtmlWriter& out, const Session& race, std::string_view group
   std::vector<Heading> headings = {
       {"Pos", true}, {"Grid", true}, {"+/\xE2\x88\x92", true}, {"Driver"}};
   AddClassHeadings(headings, extras);
-  headings.insert(headings.end(), {{"Team"},
-                                   {"Car"},
+  if (extras.teamColumn) headings.push_back({"Team"});
+  headings.insert(headings.end(), {{"Car"},
                                    {"Laps", true},
                                    {"Time / gap", true, true},
                                    {"Interval", true},
-                                   {"Best lap", true},
-                                   {"on lap", true},
-                                   {"Led", true}});
+                                   {"Best lap", true}});
+  if (extras.lapColumns) headings.insert(headings.end(), {{"on lap", true}, {"Led", true}});
   AddCountHeadings(headings, extras);
   headings.push_back({"Status"});
   WriteHeadings(out, headings);
@@ -184,8 +186,8 @@ void WriteDetailedClassification(HtmlWriter& out, const Session& race,
   out.Markup(
       "<p class=\"note\">+/\xE2\x88\x92: places gained or lost against the grid. Best lap: "
       "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the fastest of the race, "
-      "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best. Led: laps "
-      "completed in the lead.</p>\n");
+      "<span class=\"pb\">&nbsp;green&nbsp;</span> each driver's own best.");
+  out.Markup(extras.lapColumns ? " Led: laps completed in the lead.</p>\n" : "</p>\n");
   WriteExtrasNote(out, extras);
   WriteClassTables(out, race, extras, WriteRaceTable);
 }

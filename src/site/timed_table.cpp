@@ -37,7 +37,7 @@ void WriteTimedRow(HtmlWriter& out, const Session& session, std::size_t row,
   WriteCell(out, std::to_string(driver.position), "num");
   WriteDriverCell(out, driver, BandOf(driver, extras));
   WriteClassCells(out, driver, row, extras);
-  WriteCell(out, OrEmpty(driver.team));
+  if (extras.teamColumn) WriteCell(out, OrEmpty(driver.team));
   WriteCell(out, OrEmpty(driver.vehicle));
   if (driver.bestLapMs) {
     WriteCell(out, FormatLapTime(*driver.bestLapMs),
@@ -47,8 +47,10 @@ void WriteTimedRow(HtmlWriter& out, const Session& session, std::size_t row,
   } else {
     WriteCell(out, "no time", "num missing res");
   }
-  WriteCell(out, driver.bestLapNumber ? std::to_string(*driver.bestLapNumber) : std::string(),
-            "num");
+  if (extras.lapColumns) {
+    WriteCell(out, driver.bestLapNumber ? std::to_string(*driver.bestLapNumber) : std::string(),
+              "num");
+  }
   WriteCell(out, driver.gapMs ? FormatGap(*driver.gapMs) : std::string(), "num");
   WriteCell(out, driver.intervalMs ? FormatGap(*driver.intervalMs) : std::string(), "num");
   WriteCell(out, std::to_string(driver.laps), "num");
@@ -64,13 +66,10 @@ void WriteTimedTable(HtmlWriter& out, const Session& session, std::string_view g
   OpenTable(out, caption + ", scrolls sideways", caption);
   std::vector<Heading> headings = {{"Pos", true}, {"Driver"}};
   AddClassHeadings(headings, extras);
-  headings.insert(headings.end(), {{"Team"},
-                                   {"Car"},
-                                   {"Best lap", true, true},
-                                   {"on lap", true},
-                                   {"Gap", true},
-                                   {"Interval", true},
-                                   {"Laps", true}});
+  if (extras.teamColumn) headings.push_back({"Team"});
+  headings.insert(headings.end(), {{"Car"}, {"Best lap", true, true}});
+  if (extras.lapColumns) headings.push_back({"on lap", true});
+  headings.insert(headings.end(), {{"Gap", true}, {"Interval", true}, {"Laps", true}});
   AddCountHeadings(headings, extras);
   WriteHeadings(out, headings);
   for (std::size_t row = 0; row < session.results.size(); ++row) {
