@@ -1,5 +1,6 @@
 #include "formats/readers.h"
 
+#include "formats/client_json/client_json_reader.h"
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/iracing/iracing_reader.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
@@ -16,6 +17,8 @@ constexpr ResultsReader READERS[] = {
     {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers", ".json",
      IsServerJson, ReadServerJson, IsWholeServerJson},
     {"iRacing's JSON results", ".json", IsIracingJson, ReadIracingJson, IsWholeIracingJson},
+    {"Assetto Corsa's own JSON results (race_out.json)", ".json", IsClientJson, ReadClientJson,
+     IsWholeClientJson},
 };
 
 }  // namespace
