@@ -59,7 +59,7 @@ fuzz-smoke:
 # whole command against its I/O floor and against copying its bytes, and its
 # memory; then pitboard site over 100 logs, and over a league's season; then
 # pitboard json on a long XML race against xmllint, and a site of 100 of them;
-# pitboard json on a race of each dedicated server beside jq.
+# pitboard json on a race of each dedicated server beside jq, and on the games' own JSON.
 bench: build
 	@command -v valgrind >/dev/null || { echo "make bench needs valgrind (Debian package: valgrind)" >&2; exit 1; }
 	cmake --preset bench
@@ -72,6 +72,7 @@ bench: build
 	bench/league
 	bench/rfactor_xml
 	bench/server_json
+	bench/game_json
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
 # 64-bit Windows, the main download, which the tests run under Wine; windows32
