@@ -20,7 +20,7 @@ constexpr std::string_view NOT_WHOLE =
 constexpr std::string_view TOO_DEEP = "Not a results file: its JSON nests too deep.";
 constexpr std::string_view NOT_IRACING =
     "Not a results file: a JSON file without iRacing's session_results.";
-constexpr std::string_view NO_ENTRANT = "No results: the file has no entrant in any session.";
+constexpr std::string_view NO_ENTRANT = "No results: nobody took part in any session of the file.";
 
 ResultsFile Problem(ResultsStatus status, std::string problem) {
   ResultsFile results;

@@ -172,8 +172,10 @@ TEST(IracingReaderTest, FilesThatArentWholeIracingResultsSayWhy) {
       {"{\"session_results\": [] x}", ResultsStatus::NotResults, "line 1, column 24", false},
       {"{\"subsession_id\": 1}", ResultsStatus::NotResults, "iRacing's session_results", true},
       {"{\"type\": \"event_result\", \"data\": {\"session_results\": []}}", ResultsStatus::NoDriver,
-       "no entrant", true},
-      {"{\"session_results\": {}}", ResultsStatus::NoDriver, "no entrant", true},
+       "nobody took part", true},
+      {"{\"session_results\": {}}", ResultsStatus::NoDriver, "nobody took part", true},
+      {"{\"session_results\": [" + SessionOf(-1, 3, {Row("Ann", 0, -1, 0)}) + "]}",
+       ResultsStatus::NoDriver, "nobody took part", true},
   };
   for (const Case& c : cases) {
     const ResultsFile file = Read(c.bytes);
@@ -186,10 +188,9 @@ TEST(IracingReaderTest, FilesThatArentWholeIracingResultsSayWhy) {
 TEST(IracingReaderTest, RealFiles) {
   const ResultsFile official = Read(RealFile("aydsko-official-45243121.json"));
   ASSERT_EQ(official.status, ResultsStatus::Read) << official.problem;
-  ASSERT_EQ(official.sessions.size(), 2u);
-  EXPECT_EQ(official.sessions[0].kind, SessionKind::Practice);
-  EXPECT_EQ(official.sessions[0].results.size(), 19u);  // every entrant, none drove
-  const Session& race = official.sessions[1];
+  // Its practice lists every entrant, none of whom drove: it wasn't held.
+  ASSERT_EQ(official.sessions.size(), 1u);
+  const Session& race = official.sessions[0];
   EXPECT_EQ(race.kind, SessionKind::Race);
   EXPECT_EQ(race.track, "Nürburgring Nordschleife (Industriefahrten)");
   ASSERT_EQ(race.results.size(), 19u);

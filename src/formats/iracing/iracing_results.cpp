@@ -181,6 +181,15 @@ void SetStatus(DriverResult& result, const std::optional<int64_t>& reason,
 
 }  // namespace
 
+bool IracingResults::Held(const SessionRows& rows) {
+  // Every entrant is listed in every session: a practice or qualifying nobody
+  // drove a lap in wasn't held.
+  const bool race = KindOf(rows.type, rows.name, rows.typeName) == SessionKind::Race;
+  return std::any_of(rows.rows.begin(), rows.rows.end(), [&](const Row& row) {
+    return race || row.result.laps > 0 || row.result.loggedBestLapMs;
+  });
+}
+
 std::span<const RecordPath> IracingResults::Paths() const { return PATHS; }
 
 void IracingResults::RootKey(std::string_view key) {
@@ -306,7 +315,7 @@ std::vector<Session> IracingResults::TakeSessions(std::string_view file) {
                    });
   std::vector<Session> sessions;
   for (SessionRows& rows : m_sessions) {
-    if (rows.rows.empty()) continue;
+    if (!Held(rows)) continue;
     Session& session = sessions.emplace_back(MakeSession(rows));
     session.file = std::string(file);
     session.indexInFile = static_cast<int>(sessions.size());

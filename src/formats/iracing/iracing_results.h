@@ -28,7 +28,7 @@ class IracingResults final : public RecordSink {
 
   // True when the document is iRacing's results, in either form.
   bool Found() const;
-  // Every session with an entrant, classified, in the order they ran.
+  // Every session held, classified, in the order they ran.
   std::vector<Session> TakeSessions(std::string_view file);
 
  private:
@@ -48,6 +48,8 @@ class IracingResults final : public RecordSink {
     std::vector<Row> rows;
   };
 
+  // True for a race with an entrant, and for another session where one drove.
+  static bool Held(const SessionRows& rows);
   SessionRows& SessionAt(std::span<const std::size_t> elements);
   void TakeRow(SessionRows& session, const Json& row);
   Session MakeSession(SessionRows& rows) const;
