@@ -9,10 +9,10 @@ namespace pitboard {
 // qualifying times; an event may set it from its qualifying session later).
 //
 // Race: DQ last; before them more laps first; at equal laps those with a race
-// time by it (else by the gap to the winner the file gives), then those who stopped by when they
-// crossed the line at the end of their last lap, then by how far they went into the next
-// (LapDistanceTravelled=). Qualifying, practice and warm-up: by best lap, those
-// without one by laps run, DQ last. Equal drivers keep the log's order.
+// time by it (else by the gap to the winner the file gives), then those who stopped by when they crossed the line at the end
+// of their last lap, then by how far they went into the next
+// (lapDistance). Qualifying, practice and warm-up: by best lap, those
+// without one by laps run, DQ last. Equal drivers keep the file's order.
 void ClassifySession(Session& session);
 
 // Renumbers a classified session whose results were put in another order by

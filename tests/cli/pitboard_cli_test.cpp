@@ -341,7 +341,8 @@ TEST_F(PitboardCliTest, HelpAndManPageSayWhichGamesAreRead) {
   const std::string help = Pitboard({"--help"}).out;
   std::ifstream file(std::filesystem::path(PITBOARD_SOURCE_DIR) / "docs" / "pitboard.1");
   const std::string man(std::istreambuf_iterator<char>(file), {});
-  for (const char* game : {"GT Legends", "GTR 2", "GTR Evolution", "RACE 07", "RaceRoom"}) {
+  for (const char* game :
+       {"GT Legends", "GTR 2", "GTR Evolution", "RACE 07", "RaceRoom", "iRacing", "race_out.json"}) {
     EXPECT_THAT(help, HasSubstr(game));
     EXPECT_THAT(man, HasSubstr(game));
   }

@@ -4,8 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "session/classification.h"
-
 namespace pitboard {
 namespace {
 
@@ -161,7 +159,6 @@ Session AcOwnResults::MakeSession(SessionCars& cars) const {
   session.lapElapsedIsLapStart = race;
   session.game = std::string(GAME);
   session.track = m_track;
-  ClassifySession(session);
   return session;
 }
 

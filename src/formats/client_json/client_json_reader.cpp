@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formats/client_json/ac_own_results.h"
-#include "formats/server_json/json_text.h"
+#include "formats/json_kit/json_text.h"
 
 namespace pitboard {
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/kit/finish.h"
+
 namespace pitboard {
 namespace {
 
@@ -18,7 +20,9 @@ std::string RealFile(const std::string& name) {
 }
 
 ResultsFile Read(std::string_view bytes) {
-  return ReadClientJson(bytes, "race_out.json", Windows1252());
+  ResultsFile results = ReadClientJson(bytes, "race_out.json", Windows1252());
+  FinishResults(results);
+  return results;
 }
 
 std::vector<std::string> Names(const Session& session) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formats/iracing/iracing_results.h"
-#include "formats/server_json/json_text.h"
+#include "formats/json_kit/json_text.h"
 
 namespace pitboard {
 namespace {

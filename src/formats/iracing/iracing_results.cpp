@@ -5,7 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "session/classification.h"
+#include "formats/kit/crew.h"
+#include "formats/kit/iso_date.h"
 
 namespace pitboard {
 namespace {
@@ -127,7 +128,7 @@ SessionKind KindOf(const std::optional<int64_t>& type, const std::optional<std::
 }
 
 // "2022-04-04T01:30:00" from "2022-04-04T01:30:00Z", when it is a real date.
-std::optional<std::string> IsoDateOf(std::string_view text) {
+std::optional<std::string> StartDateOf(std::string_view text) {
   constexpr std::size_t NUMBERS = 6;
   constexpr char SEPARATORS[NUMBERS] = {'-', '-', 'T', ':', ':', '\0'};
   int numbers[NUMBERS] = {};
@@ -258,8 +259,10 @@ void IracingResults::TakeRow(SessionRows& session, const Json& row) {
     result.team = name;
     std::vector<std::string> names;
     for (const CarDriver& driver : crew) names.push_back(driver.name);
-    result.name = names.empty() ? name.value_or("") : JoinedNames(names);
+    if (names.empty() && name) names.push_back(*name);
+    SetCrew(result, std::move(names));
     if (crew.size() == 1) result.player = ids.front();
+    // The file gives each driver's laps, not the laps each drove.
     if (crew.size() > 1) result.drivers = std::move(crew);
   } else {
     result.name = name.value_or("");
@@ -303,8 +306,7 @@ Session IracingResults::MakeSession(SessionRows& rows) const {
   session.game = std::string(GAME);
   session.track = m_track;
   session.dateText = m_startTime;
-  if (m_startTime) session.isoDate = IsoDateOf(*m_startTime);
-  ClassifySession(session);
+  if (m_startTime) session.isoDate = StartDateOf(*m_startTime);
   return session;
 }
 
