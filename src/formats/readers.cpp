@@ -24,8 +24,9 @@ constexpr ResultsReader READERS[] = {
      IsServerJson, ReadServerJson, IsWholeServerJson},
     {"iRacing's JSON results", "JSON results", "iRacing", ".json", IsIracingJson, ReadIracingJson,
      IsWholeIracingJson},
-    {"Assetto Corsa's own JSON results (race_out.json)", "the game's own JSON results",
-     "Assetto Corsa (race_out.json)", ".json", IsClientJson, ReadClientJson, IsWholeClientJson},
+    {"Assetto Corsa's own JSON results (race_out.json)",
+     "race_out.json, the game's own JSON results", "Assetto Corsa", ".json", IsClientJson,
+     ReadClientJson, IsWholeClientJson},
 };
 
 // True when `file` ends in `ending`, in any case.
