@@ -1,8 +1,10 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "formats/readers.h"
 
@@ -185,13 +187,19 @@ std::string FormatsRead() {
   return text;
 }
 
-// ".txt, .xml or .json".
+// ".txt, .xml or .json": each ending once, though several formats share it.
 std::string FolderEndings() {
-  const std::span<const ResultsReader> readers = ResultsReaders();
+  std::vector<std::string> endings;
+  for (const ResultsReader& reader : ResultsReaders()) {
+    std::string ending = EndingsText(reader.endings);
+    if (std::find(endings.begin(), endings.end(), ending) == endings.end()) {
+      endings.push_back(std::move(ending));
+    }
+  }
   std::string text;
-  for (std::size_t i = 0; i < readers.size(); ++i) {
-    if (i > 0) text.append(i + 1 == readers.size() ? " or " : ", ");
-    text.append(EndingsText(readers[i].endings));
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    if (i > 0) text.append(i + 1 == endings.size() ? " or " : ", ");
+    text.append(endings[i]);
   }
   return text;
 }

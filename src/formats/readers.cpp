@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "formats/client_json/client_json_reader.h"
 #include "formats/gtr_text/gtr_text_reader.h"
+#include "formats/iracing/iracing_reader.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
 #include "formats/server_json/server_json_reader.h"
 
@@ -20,6 +22,11 @@ constexpr ResultsReader READERS[] = {
     {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers",
      "servers' JSON results", "Assetto Corsa Competizione, Assetto Corsa, RaceRoom", ".json",
      IsServerJson, ReadServerJson, IsWholeServerJson},
+    {"iRacing's JSON results", "JSON results", "iRacing", ".json", IsIracingJson, ReadIracingJson,
+     IsWholeIracingJson},
+    {"Assetto Corsa's own JSON results (race_out.json)",
+     "race_out.json, the game's own JSON results", "Assetto Corsa", ".json", IsClientJson,
+     ReadClientJson, IsWholeClientJson},
 };
 
 // True when `file` ends in `ending`, in any case.

@@ -16,8 +16,9 @@ const std::string TEXT_LOG =
     "[Slot000]\r\nDriver=Anna\r\nLaps=1\r\nRaceTime=0:01:50.000\r\n[END]\r\n";
 const std::string NOT_RESULTS =
     "Not a results file: Pitboard reads the GTR family's text logs; the XML results of "
-    "rFactor, rFactor 2, Automobilista and Le Mans Ultimate; and the JSON results of "
-    "Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers.";
+    "rFactor, rFactor 2, Automobilista and Le Mans Ultimate; the JSON results of "
+    "Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers; iRacing's JSON results; and "
+    "Assetto Corsa's own JSON results (race_out.json).";
 const std::string NOT_SERVER_JSON =
     "Not a results file: a JSON file without the results of an Assetto Corsa Competizione, "
     "Assetto Corsa or RaceRoom server.";

@@ -184,6 +184,8 @@ json ResultHead(const DriverResult& driver) {
       {"category", OrNull(driver.category)},
       {"classPosition", OrNull(driver.classPosition)},
       {"pitStops", OrNull(driver.pitStops)},
+      {"cuts", OrNull(driver.cuts)},
+      {"incidentPoints", OrNull(driver.incidentPoints)},
       {"drivers", DriversOf(driver)},
   };
 }

@@ -75,7 +75,10 @@ bool RaceAhead(const DriverResult& a, const DriverResult& b) {
   if (dqA) return false;
   const bool finishedA = a.status == DriverStatus::Finished;
   if (finishedA != (b.status == DriverStatus::Finished)) return finishedA;
-  if (finishedA) return Compare(a.raceTimeMs, b.raceTimeMs, true) < 0;
+  if (finishedA) {
+    const int byRaceTime = Compare(a.raceTimeMs, b.raceTimeMs, true);
+    return byRaceTime != 0 ? byRaceTime < 0 : Compare(a.gapAsReadMs, b.gapAsReadMs, true) < 0;
+  }
   return CompareStopped(a, b) < 0;
 }
 
@@ -99,7 +102,8 @@ std::optional<int64_t> RaceTimeBehind(const DriverResult& driver, const DriverRe
       driver.laps != ahead.laps) {
     return std::nullopt;
   }
-  return Difference(driver.raceTimeMs, ahead.raceTimeMs);
+  if (driver.raceTimeMs && ahead.raceTimeMs) return *driver.raceTimeMs - *ahead.raceTimeMs;
+  return Difference(driver.gapAsReadMs, ahead.gapAsReadMs);
 }
 
 void SetRaceGaps(std::vector<DriverResult>& results) {

@@ -9,7 +9,7 @@ namespace pitboard {
 // qualifying times; an event may set it from its qualifying session later).
 //
 // Race: DQ last; before them more laps first; at equal laps those with a race
-// time by it, then those who stopped by when they crossed the line at the end
+// time by it (else by the gap to the winner the file gives), then those who stopped by when they crossed the line at the end
 // of their last lap, then by how far they went into the next
 // (lapDistance). Qualifying, practice and warm-up: by best lap, those
 // without one by laps run, DQ last. Equal drivers keep the file's order.

@@ -230,6 +230,36 @@ TEST(ClassificationTest, RetirementsAtEqualLapsRankByWhenTheyCrossedTheLineLast)
   EXPECT_EQ(Names(race), (std::vector<std::string>{"winner", "early", "late"}));
 }
 
+// A file that gives each finisher only his gap to the winner (iRacing): finishers
+// at equal laps rank by it and their gaps come from it, also when a stewards'
+// decision renumbers the race.
+TEST(ClassificationTest, FinishersWithoutARaceTimeRankByTheGapTheFileGives) {
+  Session race;
+  const auto driver = [](std::string name, int laps, std::optional<int64_t> gap) {
+    DriverResult result;
+    result.name = std::move(name);
+    result.laps = laps;
+    result.gapAsReadMs = gap;
+    result.statusAsRead = DriverStatus::Finished;
+    return result;
+  };
+  race.results = {driver("lapped", 9, std::nullopt), driver("third", 10, 2500),
+                  driver("winner", 10, 0), driver("second", 10, 1000)};
+  ClassifySession(race);
+  EXPECT_EQ(Names(race), (std::vector<std::string>{"winner", "second", "third", "lapped"}));
+  const std::vector<DriverResult>& r = race.results;
+  EXPECT_EQ(r[0].raceTimeMs, std::nullopt);
+  EXPECT_EQ(r[1].gapMs, 1000);
+  EXPECT_EQ(r[2].gapMs, 2500);
+  EXPECT_EQ(r[2].intervalMs, 1500);
+  EXPECT_EQ(r[3].gapMs, std::nullopt);
+  EXPECT_EQ(r[3].gapLaps, 1);
+  std::swap(race.results[0], race.results[1]);
+  RenumberClassification(race);
+  EXPECT_EQ(race.results[1].gapMs, -1000);
+  EXPECT_EQ(race.results[2].intervalMs, 2500);
+}
+
 TEST(ClassificationTest, GridFromTheRacesOwnQualifyingTimes) {
   const Session race =
       ReadSession(Slot(0, "a", "QualTime=1:31.000\nLaps=3\nRaceTime=0:05:00.000\n") +

@@ -115,6 +115,9 @@ struct DriverResult {
   std::optional<int> reason;                // the game's number for why he retired
   std::optional<int> penalty;               // the game's number for a penalty
   std::optional<std::string> fines;         // the fines as written
+  // The race time behind the winner as the file gives it, for a file that gives
+  // finishers no race time of their own (iRacing's `interval`); the winner's is 0.
+  std::optional<int64_t> gapAsReadMs;
   // --- as read, from formats that give them
   std::optional<std::string> carClass;     // the car's class ("GT3", "LMP2")
   std::optional<std::string> category;     // a cup or category within it (ACC's Pro, Am)
@@ -123,6 +126,8 @@ struct DriverResult {
   std::optional<DriverStatus> statusAsRead;  // the file's own finish status, where it gives one
   std::optional<std::string> reasonAsRead;   // its text for a retirement ("Accident")
   std::optional<int> gridAsRead;             // the starting place the file gives
+  std::optional<int> cuts;            // track cuts the file counts for the car
+  std::optional<int> incidentPoints;  // the game's own incident points (iRacing)
   // Lap 1 first, up to the highest lap the file gives (laps it skips in between
   // have no time). Empty when the file gives the driver no lap at all, which
   // then says nothing about cut laps.

@@ -134,7 +134,7 @@ void WriteClassTables(HtmlWriter& out, const Session& session, const Classificat
 
 void WriteExtrasNote(HtmlWriter& out, const ClassificationExtras& extras) {
   const bool classFastest = extras.groups->Grouped() && !extras.overall;
-  if (!classFastest && !extras.details.incidents) return;
+  if (!classFastest && !extras.details.incidents && !extras.details.incidentPoints) return;
   out.Markup("<p class=\"note\">");
   if (classFastest) {
     out.Element("Best lap: <span class=\"cfastest\">&nbsp;framed&nbsp;</span> the fastest of his ",
@@ -143,6 +143,10 @@ void WriteExtrasNote(HtmlWriter& out, const ClassificationExtras& extras) {
   if (extras.details.incidents) {
     out.Markup(classFastest ? " " : "");
     out.Markup("Inc.: the <a href=\"#incidents\">incidents</a> he was in.");
+  }
+  if (extras.details.incidentPoints) {
+    out.Markup(classFastest || extras.details.incidents ? " " : "");
+    out.Markup("Inc. pts: the incident points the game counted.");
   }
   out.Markup("</p>\n");
 }

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 // "+/−", kept on one line by a word joiner.
 constexpr std::string_view PLACES_GAINED = "+/\xE2\x81\xA0\xE2\x88\x92";
+// What the winner's result cell says where the file gives gaps but no race time.
+constexpr std::string_view WINNER = "Winner";
 
 // What a cell of one row is written from.
 struct RowContext {
@@ -59,7 +61,9 @@ std::string TimeOrGap(const DriverResult& driver) {
   if (driver.status == DriverStatus::Dq) return "DQ";
   if (driver.gapLaps > 0) return FormatLapsBehind(driver.gapLaps);
   if (driver.gapMs) return FormatGap(*driver.gapMs);
-  return driver.raceTimeMs ? FormatRaceTime(*driver.raceTimeMs) : std::string();
+  if (driver.raceTimeMs) return FormatRaceTime(*driver.raceTimeMs);
+  // A file that gives gaps but no race time (iRacing).
+  return driver.position == 1 && driver.gapAsReadMs ? std::string(WINNER) : std::string();
 }
 
 // His laps; nothing where the file gives a best lap but neither laps nor a count
@@ -227,6 +231,9 @@ void AddOtherColumns(std::vector<Column>& columns, bool race, const Classificati
       return std::to_string(IncidentCount(r.session.incidents, r.driver.name));
     }));
   }
+  columns.push_back(TextColumn({"Inc. pts", true}, [](const RowContext& r) {
+    return NumberText(r.driver.incidentPoints);
+  }));
   columns.push_back({{"Penalties"}, HasPenalty, WritePenalties});
   if (race) {
     columns.push_back(

@@ -5,9 +5,11 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "report/page_in_memory.h"
+#include "session/classification.h"
 #include "site/session_page.h"
 #include "support/detail_sessions.h"
 
@@ -304,6 +306,33 @@ TEST(DetailPageTest, NamesAreEscapedInEverySection) {
   EXPECT_EQ(page.find("Kai <K>"), std::string::npos);
   // Classification, its class table, incidents, grid, sectors, stints, lap times.
   EXPECT_GE(Count(page, ">Kai &lt;K&gt; &amp; Berg</"), 7);
+}
+
+// iRacing's results: no lap times, no race time, each driver's incident points.
+TEST(DetailPageTest, ARaceWithoutLapsShowsIncidentPointsAndNoEmptyColumns) {
+  Session race;
+  for (const auto& [name, gap, points] :
+       {std::tuple{"Ann", 0, 3}, std::tuple{"Bea", 1500, 0}, std::tuple{"Cid", 2500, 8}}) {
+    DriverResult& driver = race.results.emplace_back();
+    driver.name = name;
+    driver.laps = 10;
+    driver.statusAsRead = DriverStatus::Finished;
+    driver.gapAsReadMs = gap;
+    driver.incidentPoints = points;
+  }
+  ClassifySession(race);
+  const std::string page = PageOf(race);
+  const std::string table = Between(page, "<table", "</table>");
+  EXPECT_NE(table.find(">Inc. pts<"), std::string::npos);
+  for (const std::string_view empty : {">Team<", ">on lap<", ">Led<"}) {
+    EXPECT_EQ(table.find(empty), std::string::npos) << empty;
+  }
+  // Every column holds cells: one heading a column, one header cell a row (the driver).
+  EXPECT_EQ(Count(table, "<td"), 3 * (Count(table, "<th scope=\"col\"") - 1));
+  EXPECT_NE(table.find(">Winner<"), std::string::npos);
+  EXPECT_NE(table.find(">+2.500<"), std::string::npos);
+  EXPECT_NE(table.find(">8<"), std::string::npos);
+  EXPECT_NE(page.find("Inc. pts: the incident points the game counted."), std::string::npos);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ SessionDetails DetailsOf(const Session& session) {
   for (const DriverResult& driver : session.results) {
     if (driver.carClass || driver.category) details.classes = true;
     if (driver.pitStops) details.pitStops = true;
+    if (driver.incidentPoints) details.incidentPoints = true;
     for (const LapResult& lap : driver.lapTimes) AddLap(details, lap);
   }
   return details;

@@ -18,9 +18,11 @@ struct SessionDetails {
   bool voided = false;     // a lap the game voided
   bool incidents = false;  // the game reported contacts
   bool penalties = false;  // the game gave penalties
+  bool incidentPoints = false;  // the game counts a driver's incident points
 
   bool Any() const {
-    return classes || sectors || stints || pitStops || pitLaps || voided || incidents || penalties;
+    return classes || sectors || stints || pitStops || pitLaps || voided || incidents ||
+           penalties || incidentPoints;
   }
 };
 
