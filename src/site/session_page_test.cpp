@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/gtr_text/gtr_text_reader.h"
+#include "formats/kit/finish.h"
 #include "formats/results_file.h"
 #include "report/page_in_memory.h"
 #include "session/events.h"
@@ -82,7 +83,9 @@ std::string PageOfSession(const std::vector<std::pair<std::string, std::string>>
                           SessionKind kind) {
   std::vector<Session> sessions;
   for (const auto& [file, bytes] : logs) {
-    for (Session& session : ReadGtrText(bytes, file, Windows1252()).sessions) {
+    ResultsFile log = ReadGtrText(bytes, file, Windows1252());
+    FinishResults(log);
+    for (Session& session : log.sessions) {
       sessions.push_back(std::move(session));
     }
   }
@@ -183,6 +186,7 @@ TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
   ASSERT_GT(logs.size(), 10u);
   for (const auto& [name, bytes] : logs) {
     ResultsFile log = ReadGtrText(bytes, name, Windows1252());
+    FinishResults(log);
     ASSERT_EQ(log.status, ResultsStatus::Read) << name;
     for (const Event& event : GroupEvents(std::move(log.sessions))) {
       for (const Session& session : event.sessions) {
