@@ -2,6 +2,7 @@
 // the sample sessions built in code.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,29 @@ TEST(DetailPageTest, IncidentsAreNumberedMergedAndAnsweredByTheStewards) {
   EXPECT_NE(
       Between(whole, ">Anna Weber</th>", "</tr>").find("<td class=\"num\">0</td><td>Finished"),
       std::string::npos);
+}
+
+// Strengths from 1e17 up once overflowed the rounding to hundredths and crashed
+// the page; one no game can give is written as none.
+TEST(DetailPageTest, IncidentStrengthsBeyondAnyGameAreWrittenAsNone) {
+  const struct {
+    double strength;
+    std::string_view cell;
+  } cases[] = {
+      {0.5, "<td class=\"num\">0.5</td>"},
+      {-92.09, "<td class=\"num\">-92.09</td>"},
+      {1e17, "<td class=\"num\"></td>"},
+      {-9.3e18, "<td class=\"num\"></td>"},
+      {1e308, "<td class=\"num\"></td>"},
+      {std::numeric_limits<double>::infinity(), "<td class=\"num\"></td>"},
+      {std::numeric_limits<double>::quiet_NaN(), "<td class=\"num\"></td>"},
+  };
+  for (const auto& c : cases) {
+    Session race = testing::SampleMulticlassRace();
+    race.incidents.front().strength = c.strength;
+    const std::string first = Between(PageOf(race), "<tr id=\"incident-1\">", "</tr>");
+    EXPECT_NE(first.find(c.cell), std::string::npos) << c.strength << "\n" << first;
+  }
 }
 
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {
