@@ -13,8 +13,6 @@
 namespace pitboard {
 namespace {
 
-constexpr std::string_view NOT_OPENED = "Can't open this file.";
-
 // True when `file` ends in `extension`, in any case.
 bool HasExtension(std::string_view file, std::string_view extension) {
   if (file.size() < extension.size()) return false;
@@ -67,6 +65,10 @@ void GiveDistinctSlots(Session& session) {
 
 }  // namespace
 
+std::string NotOpenedProblem(std::string_view why) {
+  return "Can't open this file: " + std::string(why) + ".";
+}
+
 bool IsWholeResultsFile(std::string_view bytes, std::string_view file) {
   const ResultsReader* reader = ReaderFor(bytes, file);
   return !reader || reader->whole(bytes);
@@ -93,19 +95,20 @@ bool IsResultsFileName(const std::wstring& name) {
   return false;
 }
 
-std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder) {
+std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder, std::string* problem) {
   std::vector<std::wstring> files;
-  for (std::wstring& path : FilesInFolder(folder)) {
+  for (std::wstring& path : FilesInFolder(folder, problem)) {
     if (IsResultsFileName(path)) files.push_back(std::move(path));
   }
   return files;
 }
 
 ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  std::string why;
+  const std::optional<std::string> bytes = ReadWholeFile(path, &why);
   if (!bytes) {
     ResultsFile results;
-    results.problem = std::string(NOT_OPENED);
+    results.problem = NotOpenedProblem(why);
     return results;
   }
   return ReadResultsBytes(*bytes, WideToUtf8(path), fallback);

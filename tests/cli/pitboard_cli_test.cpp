@@ -405,7 +405,8 @@ TEST_F(PitboardCliTest, JsonFileIsReplacedOnlyByACompleteDocument) {
   run = Pitboard({"json", "-o", Path("events.json"), race, Path("missing.txt")});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, Path("events.json") + "\n");
-  EXPECT_EQ(run.err, "pitboard: " + Path("missing.txt") + ": Can't open this file.\n");
+  EXPECT_EQ(run.err, "pitboard: " + Path("missing.txt") +
+                         ": Can't open this file: No such file or directory.\n");
   const nlohmann::json document = nlohmann::json::parse(m_folder.Read("events.json"));
   EXPECT_EQ(document["events"][0]["sessions"][0]["file"], race);
   EXPECT_EQ(m_folder.Contents(), (Names{"events.json", "notes.txt", "race.txt"}));
@@ -463,7 +464,7 @@ TEST_F(PitboardCliTest, PostGoesOnAfterALogThatCantBeRead) {
   EXPECT_EQ(run.err, "pitboard: " + notALog +
                          ": Not a result log: it has no driver section "
                          "([SlotNNN]).\npitboard: " +
-                         Path("gone.txt") + ": Can't open this file.\n");
+                         Path("gone.txt") + ": Can't open this file: No such file or directory.\n");
   EXPECT_THAT(run.out, StartsWith("Spa_1966 \xC2\xB7 Race\n"));
   EXPECT_THAT(run.out, HasSubstr("\nPodium\n1. "));
 
