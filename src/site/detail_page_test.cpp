@@ -147,6 +147,17 @@ TEST(DetailPageTest, IncidentStrengthsBeyondAnyGameAreWrittenAsNone) {
   }
 }
 
+// A lap count is what a file claims: ten million laps once made ten million
+// columns of lap times. The page is sized by the laps read.
+TEST(DetailPageTest, AClaimedLapCountAddsNoLapColumns) {
+  Session race = testing::SampleMulticlassRace();
+  const std::string page = PageOf(race);
+  race.results.back().laps = 10000000;
+  const std::string claimed = PageOf(race);
+  EXPECT_LT(claimed.size(), page.size() * 11 / 10);
+  EXPECT_NE(claimed.find("<td class=\"num\">10000000</td>"), std::string::npos);
+}
+
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {
   const std::string page = PageOf(testing::SampleMulticlassRace());
   const std::string stints = Between(page, "id=\"stints\"", "</section>");

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "session/log_values.h"
+
 namespace pitboard {
 namespace {
 
@@ -67,7 +69,7 @@ std::optional<std::string> TextOf(const Json* value) {
   const std::size_t first = text.find_first_not_of(BLANKS);
   if (first == std::string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-  return std::string(text);
+  return std::string(CutLongText(text));
 }
 
 std::optional<bool> FlagOf(const Json* value) {
