@@ -78,9 +78,7 @@ class LapWriter {
     }
     m_out.PutBytes("]");
   }
-  void PutText(const std::optional<std::string>& text) {
-    m_out.PutBytes(OrNull(text).dump(-1, ' ', false, json::error_handler_t::replace));
-  }
+  void PutText(const std::optional<std::string>& text) { m_out.PutBytes(JsonText(OrNull(text))); }
   std::optional<std::string> DriverName(const std::optional<int>& index) const {
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= m_drivers.size()) {
       return std::nullopt;
@@ -260,12 +258,10 @@ class JsonStream {
     m_out.PutBytes(":");
     Put(PenaltiesOf(session));
   }
-  void Put(const json& value) {
-    m_out.PutBytes(value.dump(-1, ' ', false, json::error_handler_t::replace));
-  }
+  void Put(const json& value) { m_out.PutBytes(JsonText(value)); }
   // An object left open for the list that follows its fields.
   void PutHead(const json& fields) {
-    std::string text = fields.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text = JsonText(fields);
     text.back() = ',';
     m_out.PutBytes(text);
   }

@@ -25,10 +25,10 @@ TEST(PostMarkupTest, LogTextsStayPlainTextInEachFormat) {
        "`a` ~b~ |c| #1 >q"},
       {"back\\slash &amp;", "back\\\\slash \\&amp\\;", "back\\slash &amp;", "back\\slash &amp;"},
       {"J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen"},
-      {"tab\there\x1b[31m", "tabhere\\[31m",
-       "tabhere[\xE2\x80\x8B"
-       "31m",
-       "tabhere[31m"},
+      {"tab\there\x1b[31m\xC2\x9B", "tab\xEF\xBF\xBDhere\xEF\xBF\xBD\\[31m\xEF\xBF\xBD",
+       "tab\xEF\xBF\xBDhere\xEF\xBF\xBD[\xE2\x80\x8B"
+       "31m\xEF\xBF\xBD",
+       "tab\xEF\xBF\xBDhere\xEF\xBF\xBD[31m\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MarkdownText(c.text), c.markdown) << c.text;
