@@ -94,6 +94,31 @@ TEST_F(PitboardCliTest, DashSendsThePageToStandardOutput) {
   EXPECT_EQ(m_folder.Contents(), Names{"race.txt"});
 }
 
+// The classic command's message stays as it is; a results file of another
+// format gets a note that names the commands reading it.
+TEST_F(PitboardCliTest, AResultsFileOfAnotherFormatPointsToTheCommandsThatReadIt) {
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string format;
+  } cases[] = {
+      {"race.xml",
+       "<?xml version=\"1.0\"?>\n<rFactorXML version=\"1.0\"><RaceResults><Race><Driver>"
+       "<Name>A</Name></Driver></Race></RaceResults></rFactorXML>\n",
+       "the XML results of rFactor, rFactor 2, Automobilista and Le Mans Ultimate"},
+      {"race.json", R"({"sessionType": "R", "sessionResult": {"leaderBoardLines": []}})",
+       "the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = Write(c.name, c.bytes);
+    const Finished run = Pitboard({file, "-o", Path("page.html")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "pitboard: " + file + ": This file isn't GTR/GTL Log File.\npitboard: " +
+                           file + ": note: this is a results file of " + c.format +
+                           "; pitboard site and pitboard json read it\n");
+  }
+}
+
 TEST_F(PitboardCliTest, BatchGoesOnAfterAFailedLog) {
   std::filesystem::create_directories(m_folder.Path("a"));
   std::filesystem::create_directories(m_folder.Path("b"));
