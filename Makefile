@@ -59,9 +59,12 @@ fuzz-smoke:
 # whole command against its I/O floor and against copying its bytes, and its
 # memory; then pitboard site over 100 logs, and over a league's season; then
 # pitboard json on a long XML race against xmllint, and a site of 100 of them;
-# pitboard json on a race of each dedicated server beside jq.
+# pitboard json on a race of each dedicated server beside jq; two real races
+# grown to 21 MB beside xmllint and jq.
 bench: build
 	@command -v valgrind >/dev/null || { echo "make bench needs valgrind (Debian package: valgrind)" >&2; exit 1; }
+	@command -v xmllint >/dev/null || { echo "make bench needs xmllint (Debian package: libxml2-utils)" >&2; exit 1; }
+	@command -v jq >/dev/null || { echo "make bench needs jq (Debian package: jq)" >&2; exit 1; }
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log pitboard_floor pitboard_make_season \
 	  pitboard_make_rfactor_xml pitboard_make_server_json
@@ -72,6 +75,7 @@ bench: build
 	bench/league
 	bench/rfactor_xml
 	bench/server_json
+	bench/grown_races
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
 # 64-bit Windows, the main download, which the tests run under Wine; windows32
@@ -80,7 +84,8 @@ bench: build
 windows: windows64 windows32
 
 windows64: build-deps
-	cmake -S . -B $(WINDOWS64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
+	cmake -S . -B $(WINDOWS64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON \
+	  -DPITBOARD_ODR_CHECK=ON
 	cmake --build $(WINDOWS64_BUILD) -j $(JOBS)
 
 windows32: build-deps
