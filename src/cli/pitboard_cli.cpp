@@ -1,6 +1,9 @@
 #include "cli/pitboard_cli.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/conversion.h"
 #include "cli/cli_host.h"
@@ -10,12 +13,30 @@
 #include "cli/report.h"
 #include "cli/site_command.h"
 #include "cli/watch_command.h"
+#include "formats/gtr_text/gtr_text_reader.h"
+#include "formats/readers.h"
 #include "framework/code_page.h"
+#include "framework/files.h"
 #include "framework/mapped_memory.h"
 #include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {
+
+// After the classic command's own message for a file that isn't a GTR log: a
+// note when the file is one of the other formats Pitboard reads, naming the
+// commands that read it.
+void NoteOtherFormat(CliHost& host, const std::wstring& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return;
+  const std::string_view head = std::string_view(*bytes).substr(0, HEAD_SIZE);
+  for (const ResultsReader& reader : ResultsReaders()) {
+    if (reader.read == ReadGtrText || !reader.sniff(head)) continue;
+    host.Report(L"note: this is a results file of " + Utf8ToWide(reader.name) +
+                L"; pitboard site and pitboard json read it");
+    return;
+  }
+}
 
 // Converts one log; true when its page was written, which is then one of
 // `writtenPages`.
@@ -27,7 +48,10 @@ bool ConvertLog(const CommandLine& line, const std::wstring& logPath, const Code
     host.Report(L"Can't open this file.");
     return false;
   }
-  if (outcome == ConversionOutcome::Rejected) return false;
+  if (outcome == ConversionOutcome::Rejected) {
+    NoteOtherFormat(host, logPath);
+    return false;
+  }
   if (line.qualifyingLog && !host.importOffered()) {
     host.Report(L"warning: the qualifying log " + *line.qualifyingLog +
                 L" was not used; it is taken only for a GTR log without qualifying times");

@@ -21,8 +21,6 @@
 namespace pitboard {
 namespace {
 
-constexpr std::string_view NOT_OPENED = "Can't open this file.";
-
 int64_t NowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -54,16 +52,19 @@ class Watch {
   // Builds the site of the folder's logs as they stand.
   void BuildFirst() {
     std::vector<ChangedLog> changes;
-    for (const std::wstring& listed : ResultsFilesInFolder(m_folder)) {
+    std::string problem;
+    for (const std::wstring& listed : ResultsFilesInFolder(m_folder, &problem)) {
       const std::wstring path = JoinPath(m_folder, NameOf(listed));
-      std::optional<std::string> bytes = ReadWholeFile(path);
+      std::string why;
+      std::optional<std::string> bytes = ReadWholeFile(path, &why);
       if (!bytes) {
-        ReportNow(m_err, path, NOT_OPENED);
+        ReportNow(m_err, path, NotOpenedProblem(why));
         continue;
       }
       m_known.insert(path);
       changes.push_back({path, std::move(bytes)});
     }
+    if (!problem.empty()) ReportNow(m_err, m_folder, "Can't read this folder: " + problem + ".");
     Publish(m_site.Rebuild(changes));
   }
 
@@ -98,15 +99,19 @@ class Watch {
   // Reads a log whose check is due; adds it to `changed` when the site has to
   // be rebuilt for it: it settled, or it went away.
   void Check(const SettlingLogs::Due& due, std::vector<ChangedLog>& changed) {
-    std::optional<std::string> bytes = ReadWholeFile(due.path);
+    // Only a regular file is a log: opening a FIFO would wait for a writer for good.
+    const bool regular = IsRegularFile(due.path);
+    std::string why;
+    std::optional<std::string> bytes;
+    if (regular) bytes = ReadWholeFile(due.path, &why);
     const bool givenUp = NowMs() - due.lastChangeMs >= GIVE_UP_MS;
-    if (!bytes && PathExists(due.path)) {
+    if (!bytes && regular) {
       // Locked by the game on Windows while it writes, or not readable at all.
       if (!givenUp) {
         m_settling.TryAgain(due, NowMs());
         return;
       }
-      ReportNow(m_err, due.path, NOT_OPENED);
+      ReportNow(m_err, due.path, NotOpenedProblem(why));
     }
     if (!bytes) {
       if (m_known.erase(due.path) > 0) changed.push_back({due.path, std::nullopt});

@@ -11,8 +11,6 @@
 namespace pitboard {
 namespace {
 
-constexpr std::string_view NOT_OPENED = "Can't open this file.";
-
 // The reader whose sniff takes `bytes`, else the one of the file's ending.
 const ResultsReader* ReaderFor(std::string_view bytes, std::string_view file) {
   const std::string_view head = bytes.substr(0, HEAD_SIZE);
@@ -38,6 +36,10 @@ std::string NotResultsProblem() {
 }
 
 }  // namespace
+
+std::string NotOpenedProblem(std::string_view why) {
+  return "Can't open this file: " + std::string(why) + ".";
+}
 
 bool IsWholeResultsFile(std::string_view bytes, std::string_view file) {
   const ResultsReader* reader = ReaderFor(bytes, file);
@@ -65,19 +67,20 @@ bool IsResultsFileName(const std::wstring& name) {
   return false;
 }
 
-std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder) {
+std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder, std::string* problem) {
   std::vector<std::wstring> files;
-  for (std::wstring& path : FilesInFolder(folder)) {
+  for (std::wstring& path : FilesInFolder(folder, problem)) {
     if (IsResultsFileName(path)) files.push_back(std::move(path));
   }
   return files;
 }
 
 ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  std::string why;
+  const std::optional<std::string> bytes = ReadWholeFile(path, &why);
   if (!bytes) {
     ResultsFile results;
-    results.problem = std::string(NOT_OPENED);
+    results.problem = NotOpenedProblem(why);
     return results;
   }
   return ReadResultsBytes(*bytes, WideToUtf8(path), fallback);

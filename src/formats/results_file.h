@@ -33,7 +33,13 @@ ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
 bool IsResultsFileName(const std::wstring& name);
 
 // The results files in the folder `folder`, by name; not those of the folders
-// within it. Empty when it can't be listed.
-std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder);
+// within it, and only regular files. Empty when it can't be listed, and then
+// `problem`, when given, says why in the system's words.
+std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder,
+                                               std::string* problem = nullptr);
+
+// "Can't open this file: Permission denied.": why a file wasn't read, for the
+// user, from the system's words `why`.
+std::string NotOpenedProblem(std::string_view why);
 
 }  // namespace pitboard

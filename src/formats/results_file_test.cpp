@@ -65,7 +65,9 @@ TEST(ResultsFileTest, AFileIsReadByItsContentAndNamedByItsPath) {
 
   const ResultsFile missing = ReadResultsFile(folder.WidePath("missing.txt"), Windows1252());
   EXPECT_EQ(missing.status, ResultsStatus::NotOpened);
-  EXPECT_EQ(missing.problem, "Can't open this file.");
+  EXPECT_EQ(missing.problem, "Can't open this file: No such file or directory.");
+  const ResultsFile folderGiven = ReadResultsFile(folder.WidePath(""), Windows1252());
+  EXPECT_EQ(folderGiven.problem, "Can't open this file: Is a directory.");
 }
 
 TEST(ResultsFileTest, AFolderGivesTheFilesOfTheFormatsRead) {
@@ -82,7 +84,9 @@ TEST(ResultsFileTest, AFolderGivesTheFilesOfTheFormatsRead) {
     names.push_back(std::filesystem::path(path).filename().string());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"a_Qualify.txt", "b_Race1.TXT"}));
-  EXPECT_TRUE(ResultsFilesInFolder(folder.WidePath("missing")).empty());
+  std::string problem;
+  EXPECT_TRUE(ResultsFilesInFolder(folder.WidePath("missing"), &problem).empty());
+  EXPECT_EQ(problem, "No such file or directory");
 }
 
 TEST(ResultsFileTest, AFileBeingWrittenIsNotWholeInAnyFormat) {

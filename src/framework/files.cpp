@@ -29,8 +29,19 @@ class BytesFile : public ReadableFile {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path);
+std::string SystemWords(const std::error_code& error) {
+  std::string words = error.message();
+  // Windows ends its messages with a full stop and a line end; the messages
+  // they go into have their own.
+  while (!words.empty() && (words.back() == '.' || words.back() == '\n' || words.back() == '\r' ||
+                            words.back() == ' ')) {
+    words.pop_back();
+  }
+  return words;
+}
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path, std::string* problem) {
+  const std::unique_ptr<ReadableFile> file = OpenReadableFile(path, problem);
   if (!file) return std::nullopt;
   std::string bytes;
   // Room for the file at once where its size is known: a string that grows as

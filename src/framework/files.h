@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace pitboard {
 
@@ -25,11 +26,21 @@ class ReadableFile {
 
 // Opens the file at `path` for reading; null when it can't be opened, and for
 // anything but a file or a FIFO (a folder, a device, a socket). A FIFO reads as
-// a stream.
-std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path);
+// a stream. When null, `problem` (when given) says why: the system's words, as
+// SystemWords gives them, or "Not a regular file" for a device or a socket.
+std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path,
+                                               std::string* problem = nullptr);
 
-// Every byte of the file at `path`; nullopt when it can't be opened.
-std::optional<std::string> ReadWholeFile(const std::wstring& path);
+// Every byte of the file at `path`; nullopt when it can't be opened, and then
+// `problem` (when given) says why, as OpenReadableFile does.
+std::optional<std::string> ReadWholeFile(const std::wstring& path, std::string* problem = nullptr);
+
+// What `error` means in the system's own words, without a closing full stop:
+// "No such file or directory", "Permission denied", "No space left on device".
+std::string SystemWords(const std::error_code& error);
+
+// Why a file that is no file nor FIFO (a device, a socket) isn't read.
+inline constexpr std::string_view NOT_REGULAR_FILE = "Not a regular file";
 
 // A ReadableFile over `bytes`, which must outlive it.
 std::unique_ptr<ReadableFile> ReadableBytes(std::string_view bytes);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/files.h"
 #include "framework/wide_text.h"
 
 namespace pitboard {
@@ -23,13 +24,23 @@ bool IsFolder(const std::wstring& path) {
   return fs::is_directory(FileSystemPath(path), error);
 }
 
-std::vector<std::wstring> FilesInFolder(const std::wstring& folder) {
+bool IsRegularFile(const std::wstring& path) {
+  std::error_code error;
+  return fs::is_regular_file(FileSystemPath(path), error);
+}
+
+std::vector<std::wstring> FilesInFolder(const std::wstring& folder, std::string* problem) {
   std::vector<std::wstring> files;
   std::error_code error;
   for (fs::directory_iterator entry(FileSystemPath(folder), error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code typeError;
     if (entry->is_regular_file(typeError)) files.push_back(WidePath(entry->path()));
+  }
+  if (problem) problem->clear();
+  if (error) {
+    files.clear();
+    if (problem) *problem = SystemWords(error);
   }
   std::sort(files.begin(), files.end());
   return files;

@@ -95,7 +95,7 @@ class LapWriter {
       m_out.PutBytes("\"");
       return;
     }
-    m_out.PutBytes(json(*text).dump(-1, ' ', false, json::error_handler_t::replace));
+    m_out.PutBytes(JsonText(json(*text)));
   }
   const std::string* DriverName(const std::optional<int>& index) const {
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= m_drivers.size()) {
@@ -282,12 +282,10 @@ class JsonStream {
     m_out.PutBytes(":");
     Put(PenaltiesOf(session));
   }
-  void Put(const json& value) {
-    m_out.PutBytes(value.dump(-1, ' ', false, json::error_handler_t::replace));
-  }
+  void Put(const json& value) { m_out.PutBytes(JsonText(value)); }
   // An object left open for the list that follows its fields.
   void PutHead(const json& fields) {
-    std::string text = fields.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text = JsonText(fields);
     text.back() = ',';
     m_out.PutBytes(text);
   }

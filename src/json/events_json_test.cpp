@@ -89,6 +89,17 @@ TEST(JsonDocumentTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
   EXPECT_EQ(document["events"][0]["sessions"][0]["results"][0]["name"], "\"Quoted\" \\ <name>");
 }
 
+// The pages once showed what the JSON reader let through (NUL, ESC, BEL, C1):
+// every output now writes a control character as U+FFFD, a line break as a space.
+TEST(JsonDocumentTest, ControlCharactersAreReplacementCharacters) {
+  const std::vector<Event> events =
+      EventsOf("[Slot0]\nDriver=A\x1B[31m\x07\xC2\x85\xE2\x80\xA8Z\nRaceTime=DQ\n", "r.txt");
+  const std::string text = EventsJson(events);
+  EXPECT_EQ(json::parse(text)["events"][0]["sessions"][0]["results"][0]["name"],
+            "A\xEF\xBF\xBD[31m\xEF\xBF\xBD Z");
+  EXPECT_EQ(text.find("\\u001b"), std::string::npos);
+}
+
 TEST(JsonDocumentTest, AnEmptyListOfEventsIsADocumentToo) {
   EXPECT_EQ(json::parse(EventsJson({})), json::parse(R"({"events":[]})"));
 }

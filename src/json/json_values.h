@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 namespace pitboard {
 
@@ -15,5 +16,10 @@ template <typename T>
 json OrNull(const std::optional<T>& value) {
   return value ? json(*value) : json(nullptr);
 }
+
+// `value` as JSON text, `indent` as nlohmann's dump takes it; every string
+// with its control characters as U+FFFD (ReplaceControlCharacters), as the
+// pages and posts write them.
+std::string JsonText(json value, int indent = -1);
 
 }  // namespace pitboard

@@ -1,5 +1,7 @@
 #include "json/standings_json.h"
 
+#include <utility>
+
 #include "json/json_values.h"
 
 namespace pitboard {
@@ -91,7 +93,7 @@ bool WriteStandingsJson(const League& league, const Standings& standings, PageSi
   }
   document["classes"] = std::move(classes);
   constexpr int INDENT = 2;
-  return sink.Write(document.dump(INDENT, ' ', false, json::error_handler_t::replace) + "\n");
+  return sink.Write(JsonText(std::move(document), INDENT) + "\n");
 }
 
 }  // namespace pitboard

@@ -1,11 +1,12 @@
 #include "post/post_markup.h"
 
-#include "display/name_text.h"
+#include "text/control_characters.h"
 
 namespace pitboard {
 namespace {
 
 constexpr std::string_view ZERO_WIDTH_SPACE = "\xE2\x80\x8B";
+
 // The characters CommonMark lets a backslash escape: all ASCII punctuation.
 bool IsAsciiPunctuation(char c) {
   return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
@@ -14,7 +15,7 @@ bool IsAsciiPunctuation(char c) {
 
 }  // namespace
 
-std::string PlainText(std::string_view text) { return OneLineName(text); }
+std::string PlainText(std::string_view text) { return ReplaceControlCharacters(text); }
 
 std::string MarkdownText(std::string_view text) {
   std::string escaped;

@@ -25,10 +25,10 @@ TEST(PostMarkupTest, LogTextsStayPlainTextInEachFormat) {
        "`a` ~b~ |c| #1 >q"},
       {"back\\slash &amp;", "back\\\\slash \\&amp\\;", "back\\slash &amp;", "back\\slash &amp;"},
       {"J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen"},
-      {"tab\there\x1b[31m", "tab here \\[31m",
-       "tab here [\xE2\x80\x8B"
-       "31m",
-       "tab here [31m"},
+      {"tab\there\x1b[31m\xC2\x9B", "tab here\xEF\xBF\xBD\\[31m\xEF\xBF\xBD",
+       "tab here\xEF\xBF\xBD[\xE2\x80\x8B"
+       "31m\xEF\xBF\xBD",
+       "tab here\xEF\xBF\xBD[31m\xEF\xBF\xBD"},
       // A name holding a line break once read "SivTEAMname" in a post.
       {"Siv\r\nTEAMname\n", "Siv TEAMname", "Siv TEAMname", "Siv TEAMname"},
   };

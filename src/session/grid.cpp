@@ -78,8 +78,11 @@ bool SetGridAsRead(Session& race) {
                    [](const DriverResult& driver) { return driver.gridAsRead.has_value(); })) {
     return false;
   }
+  // A place behind the last car no grid can have: it isn't believed.
+  const int cars = static_cast<int>(std::min<std::size_t>(results.size(), INT32_MAX));
   for (DriverResult& driver : race.results) {
     driver.grid = driver.gridAsRead;
+    if (driver.grid && (*driver.grid < 1 || *driver.grid > cars)) driver.grid.reset();
     driver.positionsGained.reset();
     if (driver.grid) driver.positionsGained = *driver.grid - driver.position;
   }

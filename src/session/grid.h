@@ -11,7 +11,8 @@ namespace pitboard {
 bool SetGridFromQualTimes(Session& race);
 
 // Gives the drivers of a classified race the grid places their file gives
-// (gridAsRead) as they stand. Sets positionsGained. Returns false, changing
+// (gridAsRead) as they stand, but for a place beyond the race's number of cars,
+// which no grid has: that driver gets none. Sets positionsGained. Returns false, changing
 // nothing, when the file gives nobody a place.
 bool SetGridAsRead(Session& race);
 

@@ -52,6 +52,17 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+std::string_view CutLongText(std::string_view utf8) {
+  if (utf8.size() <= MAX_TEXT_BYTES) return utf8;
+  std::size_t end = MAX_TEXT_BYTES;
+  constexpr unsigned char CONTINUATION_MASK = 0xC0;
+  constexpr unsigned char CONTINUATION = 0x80;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & CONTINUATION_MASK) == CONTINUATION) {
+    --end;
+  }
+  return utf8.substr(0, end);
+}
+
 std::optional<int64_t> ReadTimeMs(std::string_view text) {
   text = TrimBlanks(text);
   int64_t minutes = 0;

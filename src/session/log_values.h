@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -30,5 +31,12 @@ std::optional<double> ReadDecimal(std::string_view text);
 
 // `text` without the blanks at either end.
 std::string_view TrimBlanks(std::string_view text);
+
+// Longer than any name, car or reason a game writes: a text read from a file
+// is cut to it, so that a file can't fill the memory with copies of one text.
+inline constexpr std::size_t MAX_TEXT_BYTES = 1000;
+
+// `utf8` cut to MAX_TEXT_BYTES at the start of a character.
+std::string_view CutLongText(std::string_view utf8);
 
 }  // namespace pitboard

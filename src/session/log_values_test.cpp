@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace pitboard {
 namespace {
 
@@ -50,6 +52,16 @@ TEST(LogValuesTest, SecondsCountsAndDecimals) {
   EXPECT_EQ(ReadDecimal("nan"), std::nullopt);
   EXPECT_EQ(ReadDecimal("-4.5"), std::nullopt);
   EXPECT_EQ(ReadDecimal("4.5 m"), std::nullopt);
+}
+
+// A 200 MB name was once copied into every page that names the driver.
+TEST(LogValuesTest, ALongTextIsCutAtTheStartOfACharacter) {
+  const std::string ascii(MAX_TEXT_BYTES + 5, 'a');
+  EXPECT_EQ(CutLongText(ascii), ascii.substr(0, MAX_TEXT_BYTES));
+  EXPECT_EQ(CutLongText("short"), "short");
+  // "é" is two bytes: the one across the limit goes whole.
+  const std::string accents = std::string(MAX_TEXT_BYTES - 1, 'a') + "\xC3\xA9\xC3\xA9";
+  EXPECT_EQ(CutLongText(accents), std::string(MAX_TEXT_BYTES - 1, 'a'));
 }
 
 }  // namespace

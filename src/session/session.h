@@ -58,6 +58,10 @@ struct LapResult {
 // Between the names of a car's drivers in the result's name: "Ann / Bea".
 inline constexpr std::string_view CREW_SEPARATOR = " / ";
 
+// More laps than any session runs (24 hours of 20-second laps are 4,320): a
+// file's lap count beyond it isn't believed, and the laps it has are counted.
+inline constexpr int64_t MAX_SESSION_LAPS = 10000;
+
 // One of the drivers of a car, for cars that change drivers.
 struct CarDriver {
   std::string name;

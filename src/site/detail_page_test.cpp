@@ -2,6 +2,7 @@
 // the sample sessions built in code.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <regex>
 #include <string>
@@ -242,6 +243,40 @@ TEST(DetailPageTest, EachDriverHasASectionOfHisLapsLinkedFromHisRow) {
   EXPECT_NE(shared.find("<th scope=\"col\">Tyre</th><th scope=\"col\">Pit</th>"),
             std::string::npos);
   EXPECT_NE(shared.find("<td class=\"txt\">in"), std::string::npos);
+}
+
+// Strengths from 1e17 up once overflowed the rounding to hundredths and crashed
+// the page; one no game can give is written as none.
+TEST(DetailPageTest, IncidentStrengthsBeyondAnyGameAreWrittenAsNone) {
+  const struct {
+    double strength;
+    std::string_view cell;
+  } cases[] = {
+      {0.5, "<td class=\"num\">0.5</td>"},
+      {-92.09, "<td class=\"num\">-92.09</td>"},
+      {1e17, "<td class=\"num\"></td>"},
+      {-9.3e18, "<td class=\"num\"></td>"},
+      {1e308, "<td class=\"num\"></td>"},
+      {std::numeric_limits<double>::infinity(), "<td class=\"num\"></td>"},
+      {std::numeric_limits<double>::quiet_NaN(), "<td class=\"num\"></td>"},
+  };
+  for (const auto& c : cases) {
+    Session race = testing::SampleMulticlassRace();
+    race.incidents.front().strength = c.strength;
+    const std::string first = Between(PageOf(race), "<tr id=\"incident-1\">", "</tr>");
+    EXPECT_NE(first.find(c.cell), std::string::npos) << c.strength << "\n" << first;
+  }
+}
+
+// A lap count is what a file claims: ten million laps once made ten million
+// columns of lap times. The page is sized by the laps read.
+TEST(DetailPageTest, AClaimedLapCountAddsNoLapColumns) {
+  Session race = testing::SampleMulticlassRace();
+  const std::string page = PageOf(race);
+  race.results.back().laps = 10000000;
+  const std::string claimed = PageOf(race);
+  EXPECT_LT(claimed.size(), page.size() * 11 / 10);
+  EXPECT_NE(claimed.find("<td class=\"num\">10000000</td>"), std::string::npos);
 }
 
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {

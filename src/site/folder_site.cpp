@@ -51,7 +51,9 @@ void WriteIndex(const std::wstring& folder, const std::vector<PlannedEvent>& pla
 }
 
 // The logs named, each folder replaced by its logs; a log named twice counts once.
-std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) {
+// A folder that can't be listed is named in `outcome`, and sets `unread`.
+std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths,
+                                        SiteOutcome& outcome, bool& unread) {
   std::vector<std::wstring> logs;
   std::set<std::wstring> named;
   auto add = [&](const std::wstring& log) {
@@ -62,16 +64,22 @@ std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) 
       add(path);
       continue;
     }
-    for (const std::wstring& log : ResultsFilesInFolder(path)) add(log);
+    std::string problem;
+    for (const std::wstring& log : ResultsFilesInFolder(path, &problem)) add(log);
+    if (problem.empty()) continue;
+    outcome.problems.push_back({path, "Can't read this folder: " + problem + "."});
+    unread = true;
   }
   return logs;
 }
 
-// The sessions of the log at `path`, or none, named in `outcome`, when it can't be read.
+// The sessions of the log at `path`, or none, named in `outcome`, when it can't
+// be read; `opened` tells whether the file could be opened at all.
 std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback,
-                             SiteOutcome& outcome) {
+                             SiteOutcome& outcome, bool* opened = nullptr) {
   ResultsFile log = ReadResultsFile(path, fallback);
   if (log.status != ResultsStatus::Read) outcome.problems.push_back({path, log.problem});
+  if (opened) *opened = log.status != ResultsStatus::NotOpened;
   return std::move(log.sessions);
 }
 
@@ -104,15 +112,21 @@ class TwoPassBuild {
   TwoPassBuild(const CodePage& fallback, SiteOutcome& outcome)
       : m_fallback(fallback), m_outcome(outcome) {}
 
-  void ReadAll(const std::vector<std::wstring>& logs) {
+  // False when a log or folder named in `logs` couldn't be read at all (a
+  // mistyped path, a folder without permission): then nothing is to be written.
+  bool ReadAll(const std::vector<std::wstring>& logs) {
+    bool unread = false;
     std::vector<Session> sessions;
-    for (const std::wstring& path : ExpandFolders(logs)) {
-      for (Session& session : ReadLog(path, m_fallback, m_outcome)) {
+    for (const std::wstring& path : ExpandFolders(logs, m_outcome, unread)) {
+      bool opened = true;
+      for (Session& session : ReadLog(path, m_fallback, m_outcome, &opened)) {
         m_order.emplace(session.file, std::make_pair(m_order.size(), path));
         sessions.push_back(Outline(std::move(session)));
       }
+      if (!opened && std::find(logs.begin(), logs.end(), path) != logs.end()) unread = true;
     }
     m_events = GroupEvents(std::move(sessions));
+    return !unread;
   }
 
   // Writes every event's pages and the index.
@@ -161,12 +175,12 @@ class TwoPassBuild {
 SiteOutcome BuildFolderSite(const std::vector<std::wstring>& logs, const std::wstring& folder,
                             const std::optional<std::string>& title, const CodePage& fallback) {
   SiteOutcome outcome;
+  TwoPassBuild build(fallback, outcome);
+  if (!build.ReadAll(logs)) return outcome;
   if (!MakeFolder(folder)) {
     outcome.noFolder = true;
     return outcome;
   }
-  TwoPassBuild build(fallback, outcome);
-  build.ReadAll(logs);
   build.Write(folder, title);
   return outcome;
 }
@@ -205,6 +219,12 @@ bool FolderSite::IsTouched(const PlannedEvent& event) {
 SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
   SiteOutcome outcome;
   for (const ChangedLog& change : changes) TakeChange(change, outcome);
+  // A site folder removed since the last build is made again, with every page.
+  if (!IsFolder(m_outputFolder)) m_built = false;
+  if (!MakeFolder(m_outputFolder)) {
+    outcome.noFolder = true;
+    return outcome;
+  }
   std::vector<Session> sessions;
   for (const auto& [path, logSessions] : m_logs) {
     sessions.insert(sessions.end(), logSessions.begin(), logSessions.end());

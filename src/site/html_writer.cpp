@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/control_characters.h"
+
 namespace pitboard {
 namespace {
 
@@ -35,6 +37,16 @@ void HtmlWriter::Markup(std::string_view markup) {
 }
 
 void HtmlWriter::Text(std::string_view text) {
+  if (HasControlCharacter(text)) {
+    const std::string clean = ReplaceControlCharacters(text);
+    WriteEscaped(clean);
+  } else {
+    WriteEscaped(text);
+  }
+  PassOnWhenFull();
+}
+
+void HtmlWriter::WriteEscaped(std::string_view text) {
   for (std::size_t next = text.find_first_of(ESCAPED); next != std::string_view::npos;
        next = text.find_first_of(ESCAPED)) {
     m_buffer.append(text.substr(0, next));
@@ -42,7 +54,6 @@ void HtmlWriter::Text(std::string_view text) {
     text.remove_prefix(next + 1);
   }
   m_buffer.append(text);
-  PassOnWhenFull();
 }
 
 void HtmlWriter::Number(int64_t value) {

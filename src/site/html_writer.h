@@ -22,7 +22,8 @@ class HtmlWriter {
   // Our own markup, byte for byte.
   void Markup(std::string_view markup);
   // A UTF-8 text, for element content or a quoted attribute value: "&", "<",
-  // ">", '"' and "'" written as references, every other byte kept.
+  // ">", '"' and "'" written as references, a control character as U+FFFD
+  // (ReplaceControlCharacters), every other byte kept.
   void Text(std::string_view text);
   // A decimal integer.
   void Number(int64_t value);
@@ -40,6 +41,7 @@ class HtmlWriter {
   bool Flush();
 
  private:
+  void WriteEscaped(std::string_view text);
   void PassOnWhenFull() {
     if (m_buffer.size() >= BUFFER_BYTES) Flush();
   }

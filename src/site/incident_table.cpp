@@ -15,10 +15,14 @@ namespace pitboard {
 namespace {
 
 constexpr int HUNDREDTHS = 100;
+// Hundredths of a strength from this on no longer fit int64; no game's is near.
+constexpr double LARGEST_STRENGTH = 1e15;
 
 // "92.09", "736", "0.5": to hundredths, without trailing zeros; games write
-// strengths from fractions of one up to thousands.
+// strengths from fractions of one up to thousands. One no game can give
+// (1e17, or not a number at all) is written as none.
 std::string StrengthText(double strength) {
+  if (!(std::fabs(strength) < LARGEST_STRENGTH)) return std::string();
   const int64_t hundredths = std::llround(strength * HUNDREDTHS);
   const int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
   std::string text = hundredths < 0 ? "-" : "";

@@ -14,13 +14,12 @@
 namespace pitboard {
 namespace {
 
-// The columns: the most laps anybody ran, by his lap lines or his lap count.
+// The columns: the most laps anybody has lap lines for. A lap count is only
+// what a file claims: it never adds columns.
 int LapColumns(const Session& session) {
-  int laps = 0;
-  for (const DriverResult& driver : session.results) {
-    laps = std::max({laps, driver.laps, static_cast<int>(driver.lapTimes.size())});
-  }
-  return laps;
+  std::size_t laps = 0;
+  for (const DriverResult& driver : session.results) laps = std::max(laps, driver.lapTimes.size());
+  return static_cast<int>(laps);
 }
 
 bool AnyLapTimes(const Session& session) {
@@ -39,7 +38,8 @@ void WriteLapRow(HtmlWriter& out, const DriverResult& driver, int columns,
     out.Markup("\">no lap times in the log</td></tr>\n");
     return;
   }
-  const int ran = std::max(driver.laps, static_cast<int>(driver.lapTimes.size()));
+  const int ran =
+      std::min(std::max(driver.laps, static_cast<int>(driver.lapTimes.size())), columns);
   for (int lap = 0; lap < columns; ++lap) {
     if (lap >= ran) {
       out.Markup("<td></td>");

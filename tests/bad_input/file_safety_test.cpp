@@ -237,6 +237,63 @@ TEST_F(FileSafetyTest, DevicesAreNoLogsAndFifosAreReadAsStreams) {
   EXPECT_TRUE(Read(Path("from_fifo.html")).starts_with("<HTML>"));
 }
 
+// Pitboard's own commands say why a file wasn't read, in the system's words.
+TEST_F(FileSafetyTest, EachFileThatCantBeReadIsNamedWithTheReason) {
+  fs::create_directory(Path("folder.txt"));
+  fs::create_symlink(Path("loop_b.txt"), Path("loop_a.txt"));
+  fs::create_symlink(Path("loop_a.txt"), Path("loop_b.txt"));
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {Path("missing.txt"), "No such file or directory"},
+      {Path("folder.txt"), "Is a directory"},
+      {Path("loop_a.txt"), "Too many levels of symbolic links"},
+      {"/dev/zero", "Not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const Finished run = Pitboard({"json", "-o", Path("events.json"), m_log, c.file});
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_EQ(run.err, "pitboard: " + c.file + ": Can't open this file: " + c.reason + ".\n");
+  }
+  const std::string locked = Write("locked.txt", RaceLog(true));
+  fs::permissions(locked, fs::perms::none);
+  const auto check = [&]() -> std::string {
+    const Finished run = Pitboard({"post", locked});
+    const std::string expected =
+        "pitboard: " + locked + ": Can't open this file: Permission denied.\n";
+    return run.status == 1 && run.err == expected ? "" : run.err;
+  };
+  // Root reads any file: the case runs as an ordinary user.
+  EXPECT_EQ(geteuid() == 0 ? AsOrdinaryUser(check) : check(), "");
+}
+
+// A FIFO in a results folder once froze the watch in an open that waited for a
+// writer; only regular files are results files wherever they are found.
+TEST_F(FileSafetyTest, AFolderGivesItsRegularFilesOnlyAndAnUnreadableOneChangesNothing) {
+  fs::create_directory(Path("in"));
+  Write("in/race.txt", RaceLog(true));
+  for (const char* name : {"in/p.txt", "in/p.xml", "in/p.json"}) {
+    ASSERT_EQ(mkfifo(Path(name).c_str(), 0600), 0) << name;
+  }
+  const Finished run = Pitboard({"site", "-o", Path("site"), Path("in")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Path("site") + "/index.html\n");
+  const std::string index = Read(Path("site/index.html"));
+  EXPECT_THAT(index, HasSubstr("Monza"));
+
+  fs::permissions(Path("in"), fs::perms::none);
+  const auto check = [&]() -> std::string {
+    const Finished unread = Pitboard({"site", "-o", Path("site"), Path("in")});
+    const std::string expected =
+        "pitboard: " + Path("in") + ": Can't read this folder: Permission denied.\n";
+    if (unread.status != 1 || unread.err != expected) return unread.err;
+    return Read(Path("site/index.html")) == index ? "" : "the index was rewritten";
+  };
+  EXPECT_EQ(geteuid() == 0 ? AsOrdinaryUser(check) : check(), "");
+  fs::permissions(Path("in"), fs::perms::owner_all);
+}
+
 // A host whose page sink ends the program with `signal` as the page is written.
 class SignalledHost : public ScriptedHost {
  public:

@@ -95,6 +95,31 @@ TEST_F(PitboardCliTest, DashSendsThePageToStandardOutput) {
   EXPECT_EQ(m_folder.Contents(), Names{"race.txt"});
 }
 
+// The classic command's message stays as it is; a results file of another
+// format gets a note that names the commands reading it.
+TEST_F(PitboardCliTest, AResultsFileOfAnotherFormatPointsToTheCommandsThatReadIt) {
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string format;
+  } cases[] = {
+      {"race.xml",
+       "<?xml version=\"1.0\"?>\n<rFactorXML version=\"1.0\"><RaceResults><Race><Driver>"
+       "<Name>A</Name></Driver></Race></RaceResults></rFactorXML>\n",
+       "the XML results of rFactor, rFactor 2, Automobilista and Le Mans Ultimate"},
+      {"race.json", R"({"sessionType": "R", "sessionResult": {"leaderBoardLines": []}})",
+       "the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = Write(c.name, c.bytes);
+    const Finished run = Pitboard({file, "-o", Path("page.html")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "pitboard: " + file + ": This file isn't GTR/GTL Log File.\npitboard: " +
+                           file + ": note: this is a results file of " + c.format +
+                           "; pitboard site and pitboard json read it\n");
+  }
+}
+
 TEST_F(PitboardCliTest, BatchGoesOnAfterAFailedLog) {
   std::filesystem::create_directories(m_folder.Path("a"));
   std::filesystem::create_directories(m_folder.Path("b"));
@@ -440,7 +465,8 @@ TEST_F(PitboardCliTest, JsonFileIsReplacedOnlyByACompleteDocument) {
   run = Pitboard({"json", "-o", Path("events.json"), race, Path("missing.txt")});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, Path("events.json") + "\n");
-  EXPECT_EQ(run.err, "pitboard: " + Path("missing.txt") + ": Can't open this file.\n");
+  EXPECT_EQ(run.err, "pitboard: " + Path("missing.txt") +
+                         ": Can't open this file: No such file or directory.\n");
   const nlohmann::json document = nlohmann::json::parse(m_folder.Read("events.json"));
   EXPECT_EQ(document["events"][0]["sessions"][0]["file"], race);
   EXPECT_EQ(m_folder.Contents(), (Names{"events.json", "notes.txt", "race.txt"}));
@@ -498,7 +524,7 @@ TEST_F(PitboardCliTest, PostGoesOnAfterALogThatCantBeRead) {
   EXPECT_EQ(run.err, "pitboard: " + notALog +
                          ": Not a result log: it has no driver section "
                          "([SlotNNN]).\npitboard: " +
-                         Path("gone.txt") + ": Can't open this file.\n");
+                         Path("gone.txt") + ": Can't open this file: No such file or directory.\n");
   EXPECT_THAT(run.out, StartsWith("Spa_1966 \xC2\xB7 Race\n"));
   EXPECT_THAT(run.out, HasSubstr("\nPodium\n1. "));
 

@@ -102,15 +102,28 @@ TEST_F(SiteCommandTest, TitleGivenHeadsEveryPage) {
 
 TEST_F(SiteCommandTest, FilesThatAreNotLogsAreNamedAndLeftOut) {
   m_folder.Write("notes.txt", "Pit stop on lap 12.\n");
-  const Finished run =
-      Site({"-o", Path("site"), Path("notes.txt"), Path("missing.txt"), EXAMPLES + "gtr_race.txt"});
+  const Finished run = Site({"-o", Path("site"), Path("notes.txt"), EXAMPLES + "gtr_race.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "pitboard: " + Path("notes.txt") +
-                         ": Not a result log: it has no driver section ([SlotNNN]).\n"
-                         "pitboard: " +
-                         Path("missing.txt") + ": Can't open this file.\n");
+                         ": Not a result log: it has no driver section ([SlotNNN]).\n");
   EXPECT_EQ(run.out, Path("site") + "/index.html\n");
   EXPECT_EQ(FileNames("site"), (Names{"index.html", MONZA_PAGE}));
+}
+
+// A mistyped path or a folder without permission once rewrote the index with
+// no events: the earlier listing was lost.
+TEST_F(SiteCommandTest, AnInputThatCantBeReadLeavesTheSiteAsItWas) {
+  ASSERT_EQ(Site({"-o", Path("site"), EXAMPLES + "gtr_race.txt"}).status, 0);
+  const std::string index = m_folder.Read("site/index.html");
+  const Finished run = Site({"-o", Path("site"), Path("missing"), EXAMPLES + "gtr_race.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + Path("missing") +
+                         ": Can't open this file: No such file or directory.\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(m_folder.Read("site/index.html"), index);
+  EXPECT_FALSE(std::filesystem::exists(m_folder.Path("elsewhere")));
+  EXPECT_EQ(Site({"-o", Path("elsewhere"), Path("missing")}).status, 1);
+  EXPECT_FALSE(std::filesystem::exists(m_folder.Path("elsewhere")));
 }
 
 TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {

@@ -40,7 +40,7 @@ std::optional<std::string> TextOf(const Json* value) {
   if (!value || !value->is_string()) return std::nullopt;
   const std::string_view text = TrimBlanks(value->get_ref<const std::string&>());
   if (text.empty()) return std::nullopt;
-  return std::string(text);
+  return std::string(CutLongText(text));
 }
 
 std::optional<bool> FlagOf(const Json* value) {

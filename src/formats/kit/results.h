@@ -22,8 +22,8 @@ struct ResultsFile {
   // each with its kind and classified. Its number is 1: events number them.
   std::vector<Session> sessions;
   // Why the file gave no session, for the user: for NotResults it names the
-  // formats read, for NoDriver what the file lacks; "Can't open this file."
-  // for NotOpened. Empty when read.
+  // formats read, for NoDriver what the file lacks, for NotOpened why, as
+  // NotOpenedProblem gives it. Empty when read.
   std::string problem;
 };
 

@@ -225,6 +225,7 @@ class DocumentReader {
         Skip();
       }
     }
+    if (laps && *laps > MAX_SESSION_LAPS) laps.reset();
     driver.laps = laps.value_or(static_cast<int>(driver.lapTimes.size()));
     SetStatus(driver, read.session.kind, finishStatus);
     if (driver.statusAsRead == DriverStatus::Finished && read.session.kind == SessionKind::Race) {

@@ -14,6 +14,8 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::string_view BLANKS = " \t\r\n";
 constexpr std::string_view NO_RESULTS = "Not a results file: it has no <RaceResults> element.";
 constexpr std::string_view NO_DRIVER = "No session of this results file has a driver (<Driver>).";
+constexpr std::string_view CUT =
+    "The file ends before </rFactorXML>: is the game still writing it?";
 
 // The track's layout where the file names it, else its venue, else its event.
 std::optional<std::string> TrackOf(const FileHeader& header) {
@@ -57,6 +59,12 @@ bool IsRfactorXml(std::string_view head) {
 
 ResultsFile ReadRfactorXml(std::string_view bytes, std::string_view file,
                            const CodePage& fallback) {
+  // The document ends with its root: bytes after it (another document
+  // appended) are no part of it.
+  const std::size_t rootEnd = bytes.find(ROOT_END);
+  const bool cut =
+      rootEnd == std::string_view::npos && bytes.find(ROOT_START) != std::string_view::npos;
+  bytes = bytes.substr(0, rootEnd);
   DocumentRead document = ReadRfactorDocument(bytes, fallback);
   const std::string_view game = GameOf(document.header);
   ResultsFile results;
@@ -75,7 +83,7 @@ ResultsFile ReadRfactorXml(std::string_view bytes, std::string_view file,
   }
   results.status = results.sessions.empty() ? ResultsStatus::NoDriver : ResultsStatus::Read;
   if (results.sessions.empty()) {
-    results.problem = std::string(document.found ? NO_DRIVER : NO_RESULTS);
+    results.problem = std::string(cut ? CUT : document.found ? NO_DRIVER : NO_RESULTS);
   }
   return results;
 }

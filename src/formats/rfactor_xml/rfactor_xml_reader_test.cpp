@@ -291,6 +291,25 @@ TEST(RfactorXmlReaderTest, ACutFileKeepsWhatWasWritten) {
   EXPECT_TRUE(IsCompleteRfactorXml(whole));
 }
 
+// A 28 KB file claiming ten million laps once made a page of 1.1 GB, and a
+// grid place of a million a chart of a million rows.
+TEST(RfactorXmlReaderTest, CountsNoSessionCanHaveAreNotBelieved) {
+  const std::string lap = "<Lap num=\"1\" p=\"1\" et=\"100.0\">100.0</Lap>\r\n";
+  const ResultsFile file =
+      Read(HEADER + "<Race>\r\n" +
+           Driver("<Name>Ann</Name><Laps>10000000</Laps><GridPos>1000000</GridPos>", lap) +
+           Driver("<Name>Bea</Name><Laps>10000</Laps><GridPos>2</GridPos>", lap) + "</Race>\r\n" +
+           FOOTER);
+  ASSERT_EQ(file.status, ResultsStatus::Read);
+  const std::vector<DriverResult>& results = file.sessions.at(0).results;
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].name, "Bea");
+  EXPECT_EQ(results[0].laps, 10000);
+  EXPECT_EQ(results[0].grid, 2);
+  EXPECT_EQ(results[1].laps, 1);
+  EXPECT_EQ(results[1].grid, std::nullopt);
+}
+
 TEST(RfactorXmlReaderTest, FilesWithoutADriverSayWhatTheyLack) {
   struct Case {
     std::string bytes;
@@ -305,6 +324,9 @@ TEST(RfactorXmlReaderTest, FilesWithoutADriverSayWhatTheyLack) {
       {"", "Not a results file: it has no <RaceResults> element."},
       {"<rFactorXML><RaceResults><Driver><Name>Loose</Name></Driver></RaceResults></rFactorXML>",
        NO_DRIVER},
+      // Cut before its first driver: the game is likely still writing it.
+      {HEADER + "<Race>\r\n<Laps>12</Laps>",
+       "The file ends before </rFactorXML>: is the game still writing it?"},
   };
   for (const Case& c : cases) {
     const ResultsFile file = Read(c.bytes);
@@ -312,6 +334,15 @@ TEST(RfactorXmlReaderTest, FilesWithoutADriverSayWhatTheyLack) {
     EXPECT_EQ(file.problem, c.problem) << c.bytes;
     EXPECT_TRUE(file.sessions.empty()) << c.bytes;
   }
+}
+
+// An appended document once added a "Race 1" ahead of the real race.
+TEST(RfactorXmlReaderTest, BytesAfterTheRootAreNoPartOfTheDocument) {
+  const ResultsFile file = Read(HEADER + RACE + FOOTER + HEADER + "<Race>\r\n" +
+                                Driver("<Name>Appended</Name>") + "</Race>\r\n" + FOOTER);
+  ASSERT_EQ(file.status, ResultsStatus::Read);
+  ASSERT_EQ(file.sessions.size(), 1u);
+  for (const DriverResult& driver : file.sessions[0].results) EXPECT_NE(driver.name, "Appended");
 }
 
 TEST(RfactorXmlReaderTest, SessionElementsByName) {

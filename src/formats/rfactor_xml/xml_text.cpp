@@ -110,8 +110,8 @@ bool IsPlain(std::string_view raw) {
 
 std::string DecodeXmlText(std::string_view raw, const CodePage& fallback) {
   raw = TrimBlanks(raw);
-  if (IsPlain(raw)) return std::string(raw);
-  return Expand(LogTextToUtf8(raw, fallback), true);
+  if (IsPlain(raw)) return std::string(CutLongText(raw));
+  return std::string(CutLongText(Expand(LogTextToUtf8(CutLongText(raw), fallback), true)));
 }
 
 std::string_view ExpandEntities(std::string_view raw, std::string& scratch) {

@@ -191,8 +191,8 @@ void AccResults::TakeLine(const Json& line) {
   car.crew = DriversOf(line, result);
   SetCar(line, result);
   const std::optional<int64_t> lapCount = IntegerOf(Member(line, "timing", "lapCount"));
-  if (lapCount && *lapCount >= 0) {
-    result.laps = static_cast<int>(std::min<int64_t>(*lapCount, std::numeric_limits<int>::max()));
+  if (lapCount && *lapCount >= 0 && *lapCount <= MAX_SESSION_LAPS) {
+    result.laps = static_cast<int>(*lapCount);
     car.lapCountGiven = true;
   }
   result.loggedBestLapMs = TimeOf(Member(line, "timing", "bestLap"), NO_TIME_FROM);

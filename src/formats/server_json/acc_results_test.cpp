@@ -73,6 +73,19 @@ const std::string RACE =
                            "penalty": "Disqualified", "violationInLap": 2}]
 })";
 
+// A lapCount of ten million once sized a page of 939 MB; one of 2^31 ended in
+// std::bad_alloc.
+TEST(AccResultsTest, ALapCountNoSessionCanHaveIsNotBelieved) {
+  for (const std::string count : {"10000000", "2147483648", "1e300"}) {
+    const ResultsFile file =
+        Read(R"({"sessionType": "R", "laps": [)" + Lap(1001, 0, 100000) +
+             R"(], "sessionResult": {"leaderBoardLines": [)" +
+             Line(1001, 30, Driver("Anna", "Alm"), R"("lapCount": )" + count) + "]}}");
+    ASSERT_EQ(file.status, ResultsStatus::Read) << count;
+    EXPECT_EQ(file.sessions.at(0).results.at(0).laps, 1) << count;
+  }
+}
+
 TEST(AccResultsTest, ReadsARaceIntoTheSessionModel) {
   const ResultsFile results = Read(RACE);
   ASSERT_EQ(results.status, ResultsStatus::Read);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "framework/files.h"
@@ -207,21 +209,27 @@ void TakeOwnerAndMode(int fd, const struct stat& replaced) {
 
 }  // namespace
 
-std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path) {
+std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path, std::string* problem) {
+  const auto fail = [problem](std::string_view why) -> std::unique_ptr<ReadableFile> {
+    if (problem) *problem = why;
+    return nullptr;
+  };
+  const auto failWithErrno = [&fail](int code) {
+    return fail(SystemWords(std::error_code(code, std::generic_category())));
+  };
   const std::string native = NativePath(path);
-  if (native.empty()) return nullptr;
+  if (native.empty()) return failWithErrno(ENOENT);
   // Devices and sockets are refused before they are opened: opening one may
   // act, and one such as /dev/zero never ends.
   struct stat status;
-  if (stat(native.c_str(), &status) != 0 ||
-      !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))) {
-    return nullptr;
-  }
+  if (stat(native.c_str(), &status) != 0) return failWithErrno(errno);
+  if (S_ISDIR(status.st_mode)) return failWithErrno(EISDIR);
+  if (!(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))) return fail(NOT_REGULAR_FILE);
   const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) return failWithErrno(errno);
   auto file = std::make_unique<PosixReadableFile>(fd);
   if (fstat(fd, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))) {
-    return nullptr;
+    return fail(NOT_REGULAR_FILE);
   }
   return file;
 }

@@ -2,6 +2,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "framework/files.h"
@@ -178,15 +180,27 @@ HANDLE OpenDeviceToWrite(const std::wstring& path) {
 
 }  // namespace
 
-std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path) {
-  if (!IsUsablePath(path)) return nullptr;
-  // Shared as the C library shares a file it opens; a folder doesn't open.
+std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path, std::string* problem) {
+  const auto fail = [problem](std::string_view why) -> std::unique_ptr<ReadableFile> {
+    if (problem) *problem = why;
+    return nullptr;
+  };
+  const auto failWithError = [&fail](DWORD code) {
+    return fail(SystemWords(std::error_code(static_cast<int>(code), std::system_category())));
+  };
+  if (!IsUsablePath(path)) return failWithError(ERROR_FILE_NOT_FOUND);
+  // A folder doesn't open as a file; say so rather than "Access is denied".
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return fail(SystemWords(std::make_error_code(std::errc::is_a_directory)));
+  }
+  // Shared as the C library shares a file it opens.
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  if (file == INVALID_HANDLE_VALUE) return failWithError(GetLastError());
   auto readable = std::make_unique<Win32ReadableFile>(file);
   // A device such as CON or NUL is no log; a pipe reads as a stream.
-  if (GetFileType(file) == FILE_TYPE_CHAR) return nullptr;
+  if (GetFileType(file) == FILE_TYPE_CHAR) return fail(NOT_REGULAR_FILE);
   return readable;
 }
 
