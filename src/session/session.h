@@ -104,6 +104,8 @@ struct DriverResult {
   std::optional<DriverStatus> statusAsRead;  // the file's own finish status, where it gives one
   std::optional<std::string> reasonAsRead;   // its text for a retirement ("Accident")
   std::optional<int> gridAsRead;             // the starting place the file gives
+  std::optional<int> cuts;            // track cuts the file counts for the car
+  std::optional<int> incidentPoints;  // the game's own incident points (iRacing)
   // Lap 1 first, up to the highest lap the log has a "Lap=" line for (laps
   // without a line in between have no time). Empty when the driver has no
   // "Lap=" line at all: the log then gives no lap times, which says nothing
@@ -141,6 +143,7 @@ struct Session {
   int number = 1;                 // 1, 2, ... within its kind in its event
   std::string file;               // the log's path as given (UTF-8)
   int indexInFile = 1;            // 1 for a file's first session, 2 for the next...
+  int eventInFile = 1;            // files of many events (a server's history): 1, 2, ...
   // From the file's header; a session after "[END]" shares the file's header.
   std::optional<std::string> game;      // Game=
   std::optional<std::string> version;   // Version=
