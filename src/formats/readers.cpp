@@ -3,6 +3,7 @@
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
 #include "formats/server_json/server_json_reader.h"
+#include "formats/sms_stats/sms_stats_reader.h"
 
 namespace pitboard {
 namespace {
@@ -14,6 +15,8 @@ constexpr ResultsReader READERS[] = {
      IsRfactorXml, ReadRfactorXml, IsCompleteRfactorXml},
     {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers", ".json",
      IsServerJson, ReadServerJson, IsWholeServerJson},
+    {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers", ".json",
+     IsSmsStats, ReadSmsStats, IsWholeSmsStats},
 };
 
 }  // namespace
