@@ -103,7 +103,7 @@ class StageBuild {
 
   std::optional<int64_t> StageMs(const Json& event) const {
     const std::optional<int64_t> time = IntegerOf(Member(event, "time"));
-    if (!time || !m_start || *time < *m_start || *time - *m_start > NO_TIME_FROM) {
+    if (!time || !m_start || *m_start < 0 || *time < *m_start || *time - *m_start > NO_TIME_FROM) {
       return std::nullopt;
     }
     return (*time - *m_start) * MS_PER_SECOND;
