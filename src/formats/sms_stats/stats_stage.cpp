@@ -75,7 +75,7 @@ class StageBuild {
 
   std::optional<Session> TakeSession() {
     std::vector<DriverResult> results;
-    for (const Car& car : m_cars) {
+    for (Car& car : m_cars) {
       if (car.inResults || !car.laps.empty()) results.push_back(ResultOf(car));
     }
     if (results.empty()) return std::nullopt;
@@ -203,7 +203,8 @@ class StageBuild {
     return SmsName(m_entry.lists.classes, *id);
   }
 
-  DriverResult ResultOf(const Car& car) const {
+  // The car's result; its laps move into it.
+  DriverResult ResultOf(Car& car) const {
     static const Json NO_ATTRIBUTES;
     const Json& attributes = car.attributes ? *car.attributes : NO_ATTRIBUTES;
     DriverResult result;
@@ -215,7 +216,7 @@ class StageBuild {
     } else {
       result.carClass = ClassOf(nullptr);
     }
-    result.lapTimes = car.laps;
+    result.lapTimes = std::move(car.laps);
     const int lapsRun = static_cast<int>(car.lapIndexes.size()) + car.unnumberedLaps;
     const std::optional<int64_t> laps = IntegerOf(Member(attributes, "Lap"));
     result.laps = car.inResults && laps && *laps >= 0 && *laps <= NO_TIME_FROM
