@@ -64,7 +64,7 @@ bench: build
 	@command -v valgrind >/dev/null || { echo "make bench needs valgrind (Debian package: valgrind)" >&2; exit 1; }
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log pitboard_floor pitboard_make_season \
-	  pitboard_make_rfactor_xml pitboard_make_server_json
+	  pitboard_make_rfactor_xml pitboard_make_server_json pitboard_make_sms_stats
 	$(BENCH_BUILD)/bench/pitboard_bench
 	bench/instructions
 	bench/compare
@@ -72,6 +72,7 @@ bench: build
 	bench/league
 	bench/rfactor_xml
 	bench/server_json
+	bench/sms_stats
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
 # 64-bit Windows, the main download, which the tests run under Wine; windows32
