@@ -81,7 +81,8 @@ bench: build
 windows: windows64 windows32
 
 windows64: build-deps
-	cmake -S . -B $(WINDOWS64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON
+	cmake -S . -B $(WINDOWS64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release -DPITBOARD_WERROR=ON \
+	  -DPITBOARD_ODR_CHECK=ON
 	cmake --build $(WINDOWS64_BUILD) -j $(JOBS)
 
 windows32: build-deps

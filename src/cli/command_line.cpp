@@ -4,15 +4,25 @@
 #include <span>
 #include <string_view>
 
+#include "formats/readers.h"
+
 namespace pitboard {
+
+namespace {
+
+// Where a usage names the results files read, one line a format (FormatsRead),
+// and the endings of a folder's results files (FolderEndings).
+constexpr std::string_view FORMATS_MARK = "@FORMATS@\n";
+constexpr std::string_view ENDINGS_MARK = "@ENDINGS@";
+constexpr std::size_t HELP_WIDTH = 80;
+constexpr std::string_view FORMAT_INDENT = "  ";
+constexpr std::string_view WRAPPED_INDENT = "    ";
 
 const char* const USAGE =
     "Usage: pitboard [OPTIONS] LOG...\n"
-    "Reads the text result logs of the GTR game family. Converts each LOG of GTR or\n"
-    "GT Legends into an HTML results page; pitboard json, site and post read those of\n"
-    "GTR, GT Legends, GTR 2, GTR Evolution, RACE 07 and early RaceRoom, and the\n"
-    "stats files (sms_stats_data.json) of the Project CARS, Project CARS 2 and\n"
-    "Automobilista 2 servers.\n"
+    "Converts each LOG, a text result log of GTR or GT Legends, into an HTML results\n"
+    "page; pitboard json, site and post read every results file Pitboard reads:\n"
+    "@FORMATS@\n"
     "\n"
     "  -o, --output PATH       write the page to PATH (one LOG only); \"-\" writes it to\n"
     "                          standard output\n"
@@ -47,11 +57,9 @@ const char* const USAGE =
 
 const char* const JSON_USAGE =
     "Usage: pitboard json [OPTIONS] LOG...\n"
-    "Writes one JSON document (UTF-8) of the result logs of the GTR game family\n"
-    "(GTR, GT Legends, GTR 2, GTR Evolution, RACE 07, early RaceRoom) and of the\n"
-    "stats files of the Project CARS, Project CARS 2 and Automobilista 2 servers\n"
-    "(every event of their history): their events, every session of each log, and\n"
-    "each session's classification.\n"
+    "Writes one JSON document (UTF-8) of results files: their events, every session\n"
+    "of each file, and each session's classification. It reads:\n"
+    "@FORMATS@\n"
     "\n"
     "  -o, --output PATH       write the document to PATH instead of standard output\n"
     "                          (\"-\" is standard output)\n"
@@ -70,13 +78,11 @@ const char* const SITE_USAGE =
     "Usage: pitboard site [OPTIONS] -o DIR LOG...\n"
     "       pitboard site [OPTIONS] --league FILE -o DIR\n"
     "       pitboard site [OPTIONS] --watch FOLDER [--league FILE] -o DIR\n"
-    "Builds a results site of the result logs of the GTR game family (GTR,\n"
-    "GT Legends, GTR 2, GTR Evolution, RACE 07, early RaceRoom) and the stats files\n"
-    "of the Project CARS, Project CARS 2 and Automobilista 2 servers in the folder\n"
-    "DIR: a page per session of each event (race weekend), with the classification,\n"
-    "lap chart, gap chart and lap times, and index.html listing the events, newest\n"
-    "first. A LOG may be a folder: its .txt files (and other results files) are\n"
-    "taken.\n"
+    "Builds a results site of results files in the folder DIR: a page per session\n"
+    "of each event (race weekend), with the classification, lap chart, gap chart and\n"
+    "lap times, and index.html listing the events, newest first. It reads:\n"
+    "@FORMATS@\n"
+    "A LOG may be a folder: its files ending in @ENDINGS@ are taken.\n"
     "\n"
     "  -o, --output DIR        the folder of the site (made when missing)\n"
     "      --league FILE       a league's season instead of LOGs: the rounds, points,\n"
@@ -94,14 +100,15 @@ const char* const SITE_USAGE =
     "Each page is one file that needs nothing else (no script, nothing fetched), and\n"
     "replaces the page of that name only once complete. A LOG that can't be read is\n"
     "reported on standard error as \"pitboard: LOG: MESSAGE\" and left out; the site\n"
-    "is built from the others. The path of the index goes to standard output.\n"    "A league file with a mistake is reported as \"pitboard: FILE:LINE: PROBLEM\" and\n"
+    "is built from the others. The path of the index goes to standard output.\n"
+    "A league file with a mistake is reported as \"pitboard: FILE:LINE: PROBLEM\" and\n"
     "nothing is written.\n"
     "\n"
     "With --watch, a log is read once the game has finished writing it (it has\n"
-    "stopped growing and ends in [END]; a JSON file such as a server's stats file,\n"
-    "once it parses whole); then its session's pages, its event's and\n"
-    "the index are built again, and each page that changed is replaced (its path\n"
-    "goes to standard output). A file that isn't a log is reported and skipped.\n"
+    "stopped growing and is written to its end); then its session's pages, its\n"
+    "event's and the index are built again, and each page that changed is replaced\n"
+    "(its path goes to standard output). A file that isn't a log is reported and\n"
+    "skipped.\n"
     "Ctrl-C (SIGINT, SIGTERM) ends the watch.\n"
     "\n"
     "Exit status: 0 when every LOG was read and every page written (with --watch:\n"
@@ -113,9 +120,8 @@ const char* const POST_USAGE =
     "Writes a short summary of each session of the logs for a forum or chat, on\n"
     "standard output, UTF-8: track and session, date, game, the podium (the top\n"
     "three of qualifying and practice) with gaps, the fastest lap, the retirements.\n"
-    "It reads the logs of GTR, GT Legends, GTR 2, GTR Evolution, RACE 07 and early\n"
-    "RaceRoom, and the stats files of the Project CARS, Project CARS 2 and\n"
-    "Automobilista 2 servers.\n"
+    "It reads:\n"
+    "@FORMATS@\n"
     "\n"
     "      --format FORMAT     markdown (the default; as chat programs show it),\n"
     "                          bbcode (as forum software shows it) or text\n"
@@ -133,18 +139,89 @@ const char* const POST_USAGE =
     "Exit status: 0 when every LOG was read, 1 when any couldn't be, 2 for a usage\n"
     "error.\n";
 
-const char* UsageOf(Command command) {
+// `words` appended to `text` as lines of at most HELP_WIDTH, the first after
+// FORMAT_INDENT, the others after WRAPPED_INDENT.
+void AppendWrapped(std::string_view words, std::string& text) {
+  std::size_t lineStart = text.size();
+  text.append(FORMAT_INDENT);
+  bool first = true;
+  while (!words.empty()) {
+    const std::size_t blank = words.find(' ');
+    const std::string_view word = words.substr(0, blank);
+    words.remove_prefix(blank == std::string_view::npos ? words.size() : blank + 1);
+    if (!first && text.size() - lineStart + 1 + word.size() > HELP_WIDTH) {
+      text.push_back('\n');
+      lineStart = text.size();
+      text.append(WRAPPED_INDENT);
+    } else if (!first) {
+      text.push_back(' ');
+    }
+    text.append(word);
+    first = false;
+  }
+  text.push_back('\n');
+}
+
+// The endings of `reader` as a help text names them: ".json, .csv".
+std::string EndingsText(std::string_view endings) {
+  std::string text;
+  while (!endings.empty()) {
+    const std::size_t blank = endings.find(' ');
+    if (!text.empty()) text.append(", ");
+    text.append(endings.substr(0, blank));
+    endings.remove_prefix(blank == std::string_view::npos ? endings.size() : blank + 1);
+  }
+  return text;
+}
+
+// "  text logs (.txt) of GTR, GT Legends, ...": a line (or more) a format.
+std::string FormatsRead() {
+  std::string text;
+  for (const ResultsReader& reader : ResultsReaders()) {
+    std::string line(reader.files);
+    line.append(" (").append(EndingsText(reader.endings)).append(") of ").append(reader.games);
+    AppendWrapped(line, text);
+  }
+  return text;
+}
+
+// ".txt, .xml or .json".
+std::string FolderEndings() {
+  const std::span<const ResultsReader> readers = ResultsReaders();
+  std::string text;
+  for (std::size_t i = 0; i < readers.size(); ++i) {
+    if (i > 0) text.append(i + 1 == readers.size() ? " or " : ", ");
+    text.append(EndingsText(readers[i].endings));
+  }
+  return text;
+}
+
+// `usage` with the formats and endings of the readers' table in their places.
+std::string Filled(std::string_view usage) {
+  std::string text(usage);
+  if (const std::size_t at = text.find(FORMATS_MARK); at != std::string::npos) {
+    text.replace(at, FORMATS_MARK.size(), FormatsRead());
+  }
+  if (const std::size_t at = text.find(ENDINGS_MARK); at != std::string::npos) {
+    text.replace(at, ENDINGS_MARK.size(), FolderEndings());
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string UsageOf(Command command) {
   switch (command) {
     case Command::WriteJson:
-      return JSON_USAGE;
+      return Filled(JSON_USAGE);
     case Command::BuildSite:
-      return SITE_USAGE;
+      return Filled(SITE_USAGE);
     case Command::WritePost:
-      return POST_USAGE;
+      return Filled(POST_USAGE);
     case Command::ConvertPages:
       break;
   }
-  return USAGE;
+  return Filled(USAGE);
 }
 
 const char* HelpCommandOf(Command command) {

@@ -47,13 +47,9 @@ struct CommandLine {
 // Reads the arguments after the program name.
 CommandLine ParseCommandLine(const std::vector<std::wstring>& arguments);
 
-extern const char* const USAGE;
-extern const char* const JSON_USAGE;
-extern const char* const SITE_USAGE;
-extern const char* const POST_USAGE;
-
-// The usage of `command`.
-const char* UsageOf(Command command);
+// The usage of `command`; the formats it reads and the endings of a folder's
+// results files come from the readers' table.
+std::string UsageOf(Command command);
 // The command that prints that usage: "pitboard --help", "pitboard site --help".
 const char* HelpCommandOf(Command command);
 

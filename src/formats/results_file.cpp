@@ -1,10 +1,8 @@
 #include "formats/results_file.h"
 
-#include <unordered_set>
-
-#include <cctype>
 #include <optional>
 
+#include "formats/kit/finish.h"
 #include "formats/readers.h"
 #include "framework/files.h"
 #include "framework/folders.h"
@@ -15,16 +13,6 @@ namespace {
 
 constexpr std::string_view NOT_OPENED = "Can't open this file.";
 
-// True when `file` ends in `extension`, in any case.
-bool HasExtension(std::string_view file, std::string_view extension) {
-  if (file.size() < extension.size()) return false;
-  file.remove_prefix(file.size() - extension.size());
-  for (std::size_t i = 0; i < extension.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(file[i])) != extension[i]) return false;
-  }
-  return true;
-}
-
 // The reader whose sniff takes `bytes`, else the one of the file's ending.
 const ResultsReader* ReaderFor(std::string_view bytes, std::string_view file) {
   const std::string_view head = bytes.substr(0, HEAD_SIZE);
@@ -32,7 +20,7 @@ const ResultsReader* ReaderFor(std::string_view bytes, std::string_view file) {
     if (reader.sniff(head)) return &reader;
   }
   for (const ResultsReader& reader : ResultsReaders()) {
-    if (HasExtension(file, reader.extension)) return &reader;
+    if (HasEndingOf(reader, file)) return &reader;
   }
   return nullptr;
 }
@@ -49,22 +37,6 @@ std::string NotResultsProblem() {
   return problem.append(".");
 }
 
-// The results of a session are told apart by their slot (a league's penalty
-// finds its driver by it, and keeps the grid through a new classification). A
-// file that numbers its cars no slot, or one slot twice (a driver who
-// reconnected), gets numbers of its own: 1, 2, ... in the order read.
-void GiveDistinctSlots(Session& session) {
-  std::unordered_set<int> slots;
-  for (const DriverResult& driver : session.results) {
-    if (!slots.insert(driver.slot).second) {
-      for (std::size_t i = 0; i < session.results.size(); ++i) {
-        session.results[i].slot = static_cast<int>(i + 1);
-      }
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 bool IsWholeResultsFile(std::string_view bytes, std::string_view file) {
@@ -76,7 +48,7 @@ ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
                              const CodePage& fallback) {
   if (const ResultsReader* reader = ReaderFor(bytes, file)) {
     ResultsFile results = reader->read(bytes, file, fallback);
-    for (Session& session : results.sessions) GiveDistinctSlots(session);
+    FinishResults(results);
     return results;
   }
   ResultsFile results;
@@ -88,7 +60,7 @@ ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
 bool IsResultsFileName(const std::wstring& name) {
   const std::string file = WideToUtf8(name);
   for (const ResultsReader& reader : ResultsReaders()) {
-    if (HasExtension(file, reader.extension)) return true;
+    if (HasEndingOf(reader, file)) return true;
   }
   return false;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/session.h"
+#include "formats/kit/results.h"
 #include "text/code_page.h"
 
 namespace pitboard {
@@ -12,24 +12,6 @@ namespace pitboard {
 // Pitboard's one entry for reading results files: it picks the reader of the
 // file's format by the file's first bytes (a results folder holds the formats
 // mixed), so every command reads every format.
-
-enum class ResultsStatus {
-  Read,        // at least one session with a driver
-  NotOpened,   // the file can't be opened
-  NoDriver,    // a results file of a format read, without a driver in any session
-  NotResults,  // no reader takes the file
-};
-
-struct ResultsFile {
-  ResultsStatus status = ResultsStatus::NotOpened;
-  // Every session of the file with at least one driver, in the file's order,
-  // each with its kind and classified. Its number is 1: events number them.
-  std::vector<Session> sessions;
-  // Why the file gave no session, for the user: for NotResults it names the
-  // formats read, for NoDriver what the file lacks; "Can't open this file."
-  // for NotOpened. Empty when read.
-  std::string problem;
-};
 
 // Reads every session of the results file at `path`. Texts that aren't UTF-8
 // are read by `fallback`. Session::file is the path as UTF-8.

@@ -1,5 +1,7 @@
 #include "framework/wide_text.h"
 
+#include "text/utf16.h"
+
 namespace pitboard {
 namespace {
 
@@ -75,12 +77,10 @@ std::string WideToUtf8(std::wstring_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = static_cast<char32_t>(text[i]);
     if constexpr (sizeof(wchar_t) == 2) {
-      c &= 0xFFFF;
-      const bool pairs =
-          c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00;
-      if (pairs) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(text[++i]) & 0x3FF);
-      }
+      const char32_t next = i + 1 < text.size() ? static_cast<char16_t>(text[i + 1]) : 0;
+      const Utf16Character read = ReadUtf16(static_cast<char16_t>(text[i]), next);
+      c = read.character;
+      i += read.units - 1;
     }
     AppendUtf8(out, c);
   }

@@ -1,5 +1,6 @@
 #include "json/events_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -36,6 +37,9 @@ json DateOf(const std::optional<std::string>& isoDate, const std::optional<std::
 // they are written straight, without a tree of the library's values each, in
 // the text the library gives integers and null. The names are spelled here.
 class LapWriter {
+  static constexpr char FIRST_PRINTABLE = ' ';
+  static constexpr char LAST_PRINTABLE = '~';
+
  public:
   LapWriter(PageWriter& out, const std::vector<CarDriver>& drivers)
       : m_out(out), m_drivers(drivers) {}
@@ -54,7 +58,7 @@ class LapWriter {
     m_out.PutBytes(lap.pit ? ",\"pit\":true" : ",\"pit\":false");
     m_out.PutBytes(lap.valid ? ",\"valid\":true" : ",\"valid\":false");
     m_out.PutBytes(",\"compound\":");
-    PutText(lap.compound);
+    PutText(lap.compound ? &*lap.compound : nullptr);
     m_out.PutBytes(",\"driver\":");
     PutText(DriverName(lap.driver));
     m_out.PutBytes("}");
@@ -78,14 +82,25 @@ class LapWriter {
     }
     m_out.PutBytes("]");
   }
-  void PutText(const std::optional<std::string>& text) {
-    m_out.PutBytes(OrNull(text).dump(-1, ' ', false, json::error_handler_t::replace));
-  }
-  std::optional<std::string> DriverName(const std::optional<int>& index) const {
-    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= m_drivers.size()) {
-      return std::nullopt;
+  // A text as the library writes it; one of printable ASCII needing no escape
+  // (a compound, most names) straight, without a value of the library's.
+  void PutText(const std::string* text) {
+    if (!text) return m_out.PutBytes("null");
+    if (std::all_of(text->begin(), text->end(), [](char c) {
+          return c >= FIRST_PRINTABLE && c <= LAST_PRINTABLE && c != '"' && c != '\\';
+        })) {
+      m_out.PutBytes("\"");
+      m_out.PutBytes(*text);
+      m_out.PutBytes("\"");
+      return;
     }
-    return m_drivers[static_cast<std::size_t>(*index)].name;
+    m_out.PutBytes(json(*text).dump(-1, ' ', false, json::error_handler_t::replace));
+  }
+  const std::string* DriverName(const std::optional<int>& index) const {
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= m_drivers.size()) {
+      return nullptr;
+    }
+    return &m_drivers[static_cast<std::size_t>(*index)].name;
   }
   void PutNumber(int64_t value) {
     char digits[std::numeric_limits<int64_t>::digits10 + 2];

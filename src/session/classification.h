@@ -11,8 +11,8 @@ namespace pitboard {
 // Race: DQ last; before them more laps first; at equal laps those with a race
 // time by it, then those who stopped by when they crossed the line at the end
 // of their last lap, then by how far they went into the next
-// (LapDistanceTravelled=). Qualifying, practice and warm-up: by best lap, those
-// without one by laps run, DQ last. Equal drivers keep the log's order.
+// (lapDistance). Qualifying, practice and warm-up: by best lap, those
+// without one by laps run, DQ last. Equal drivers keep the file's order.
 void ClassifySession(Session& session);
 
 // Renumbers a classified session whose results were put in another order by

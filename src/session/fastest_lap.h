@@ -15,7 +15,7 @@ struct FastestLap {
 };
 
 // The lowest best lap (bestLapMs: the fastest of a driver's lap times, else the
-// log's BestLap=) of any driver of a classified session, the first in
+// file's loggedBestLapMs) of any driver of a classified session, the first in
 // classification order of equal ones; nullopt when nobody has one.
 std::optional<FastestLap> FastestLapOf(const Session& session);
 // Its time.

@@ -5,8 +5,8 @@
 namespace pitboard {
 
 // Gives the drivers of a classified race their grid places from their own
-// qualifying times (QualTime=): the fastest starts first, equal times in the
-// log's order; a driver without a time gets none. Sets positionsGained.
+// qualifying times (qualTimeMs): the fastest starts first, equal times in the
+// file's order; a driver without a time gets none. Sets positionsGained.
 // Returns false, changing nothing, when nobody in the race has a qualifying time.
 bool SetGridFromQualTimes(Session& race);
 

@@ -6,10 +6,11 @@
 
 namespace pitboard {
 
-// What the elapsed column of "Lap=(index, elapsed, time)" holds in a session.
+// What the elapsed time a file writes with each lap (LapResult::loggedElapsedMs)
+// holds in a session.
 enum class ElapsedColumn {
-  LapStart,          // when this lap began (GTR 2): elapsed + time = the next lap's elapsed
-  PreviousLapStart,  // when the lap before began (RACE 07): it runs one lap behind
+  LapStart,          // when this lap began: elapsed + time = the next lap's elapsed
+  PreviousLapStart,  // when the lap before began: it runs one lap behind
   Untrusted,         // neither fits the lap times, or both do: only lap times count
 };
 

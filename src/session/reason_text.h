@@ -8,7 +8,7 @@
 namespace pitboard {
 
 // The words for how a driver's session ended: "Finished", "DQ", or for a
-// retirement the text of its "Reason=" code ("Engine failure", ...), "DNF" for
+// retirement the text of its reason code ("Engine failure", ...), "DNF" for
 // a code without one.
 std::string_view StatusText(DriverStatus status, std::optional<int> reason);
 

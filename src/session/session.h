@@ -8,34 +8,35 @@
 
 namespace pitboard {
 
-// Pitboard's own model of a result log: every session of a file, read without
-// fixed limits, and classified the way racing results are read. Plain data: what
-// the log says and what the classification makes of it, no layout. Texts are
-// UTF-8; times are whole milliseconds; a value the log doesn't give is nullopt.
+// Pitboard's own model of a results file, whatever its format: every session of
+// a file, read without fixed limits, and classified the way racing results are
+// read. Plain data: what the file says and what the classification makes of it,
+// no layout. Texts are UTF-8; times are whole milliseconds; a value the file
+// doesn't give is nullopt. Each reader's docs page (docs/json.md for the text
+// logs, docs/rfactor_xml.md, docs/server_json.md) says where each field comes from.
 
 enum class SessionKind { Race, Qualifying, Practice, Warmup };
 
 enum class DriverStatus {
   Finished,  // a readable race time (in a race), or took part (any other session)
-  Dnf,       // "RaceTime=DNF", a negative or unreadable race time, or none in a race
-  Dq,        // "RaceTime=DQ"
+  Dnf,       // retired: the file says so, or gives no readable race time in a race
+  Dq,        // disqualified
 };
 
-// One lap of a driver. Lap numbers count from 1 (the log's index 0 is lap 1).
+// One lap of a driver. Lap numbers count from 1.
 // Its times are int32 milliseconds (up to 596 hours): a lap takes 32 bytes, and
 // a long race holds thousands of them for each driver.
 struct LapResult {
-  // The lap's time; nullopt for a lap without a "Lap=" line or with an
-  // unreadable time.
+  // The lap's time; nullopt for a lap the file gives no readable time for.
   std::optional<int32_t> ms;
-  // The second value of the "Lap=" line as written, in milliseconds; nullopt when
-  // missing or negative. Its meaning differs between games (RACE 07 writes when
-  // the lap before began, GTR 2 when this lap began): the classification works
-  // out which from the lap times and gives crossingMs.
+  // The elapsed time the file writes with the lap, in milliseconds; nullopt when
+  // missing or negative. Its meaning differs between games (when the lap before
+  // began, or when this lap began; Session::lapElapsedIsLapStart): the
+  // classification works out which from the lap times and gives crossingMs.
   std::optional<int32_t> loggedElapsedMs;
   // When the driver crossed the line at the end of this lap, in milliseconds
   // from the start of the race (the moment lap 1 began); nullopt when neither
-  // the lap times nor the log's elapsed times tell. Races only.
+  // the lap times nor the file's elapsed times tell. Races only.
   std::optional<int32_t> crossingMs;
   // The driver's place in the race at the end of this lap, among those who
   // crossed the line for this lap; nullopt where crossingMs is. Races only.
@@ -78,25 +79,26 @@ struct SessionPenalty {
   std::string text;    // what the file says of it
 };
 
-// One driver of a session: what the log says of him, then his classification.
+// One driver (or car) of a session: what the file says of him, then his
+// classification.
 struct DriverResult {
-  // --- as read ("[SlotNNN]" section; the later one holds when it is repeated)
-  int slot = 0;                              // NNN of "[SlotNNN]"
-  std::string name;                          // Driver=
-  std::optional<std::string> player;         // SteamUser= or Lobby Username=: the player's account
-  std::optional<std::string> vehicle;        // Vehicle=
-  std::optional<std::string> vehicleNumber;  // VehicleNumber=
-  std::optional<std::string> team;           // Team=
-  std::optional<int64_t> qualTimeMs;         // QualTime=, when a readable time
-  int laps = 0;                              // Laps=: laps completed
-  std::optional<double> lapDistance;         // LapDistanceTravelled=, metres into the next lap
-  std::optional<int64_t> loggedBestLapMs;    // BestLap= as the log gives it
-  std::optional<std::string> raceTimeText;   // RaceTime= as written ("0:20:59.929", "DNF", "DQ")
-  std::optional<int64_t> raceTimeMs;         // RaceTime=, when a readable, non-negative time
-  std::optional<int> reason;                 // Reason=, when a number
-  std::optional<int> penalty;                // Penalty=
-  std::optional<std::string> fines;          // Total Fines= as written
-  // --- as read, from formats that give them (nullopt or empty in the text logs)
+  // --- as read
+  int slot = 0;                              // the file's number for the car; distinct in a session
+  std::string name;                          // the driver's name; a shared car's crew joined
+  std::optional<std::string> player;         // the player's account
+  std::optional<std::string> vehicle;        // the car as the file names it
+  std::optional<std::string> vehicleNumber;  // its race number
+  std::optional<std::string> team;
+  std::optional<int64_t> qualTimeMs;        // the qualifying time the file gives, when readable
+  int laps = 0;                             // laps completed
+  std::optional<double> lapDistance;        // metres into the next lap
+  std::optional<int64_t> loggedBestLapMs;   // the best lap as the file gives it
+  std::optional<std::string> raceTimeText;  // the race time as written ("0:20:59.929", "DNF", "DQ")
+  std::optional<int64_t> raceTimeMs;        // the race time when readable; races only
+  std::optional<int> reason;                // the game's number for why he retired
+  std::optional<int> penalty;               // the game's number for a penalty
+  std::optional<std::string> fines;         // the fines as written
+  // --- as read, from formats that give them
   std::optional<std::string> carClass;     // the car's class ("GT3", "LMP2")
   std::optional<std::string> category;     // a cup or category within it (ACC's Pro, Am)
   std::optional<int> pitStops;             // pit stops, as the file counts them
@@ -106,16 +108,15 @@ struct DriverResult {
   std::optional<int> gridAsRead;             // the starting place the file gives
   std::optional<int> cuts;            // track cuts the file counts for the car
   std::optional<int> incidentPoints;  // the game's own incident points (iRacing)
-  // Lap 1 first, up to the highest lap the log has a "Lap=" line for (laps
-  // without a line in between have no time). Empty when the driver has no
-  // "Lap=" line at all: the log then gives no lap times, which says nothing
-  // about cut laps.
+  // Lap 1 first, up to the highest lap the file gives (laps it skips in between
+  // have no time). Empty when the file gives the driver no lap at all, which
+  // then says nothing about cut laps.
   std::vector<LapResult> lapTimes;
 
   // --- classification
   int position = 0;  // 1-based, in classification order
   DriverStatus status = DriverStatus::Finished;
-  // "Finished"; for a retirement the text of its Reason= ("Engine failure",
+  // "Finished"; for a retirement the text of its reason ("Engine failure",
   // "Gearbox failure", ...), else "DNF"; "DQ".
   std::string reasonText;
   std::optional<int64_t> bestLapMs;  // the fastest of lapTimes, else loggedBestLapMs
@@ -131,30 +132,30 @@ struct DriverResult {
   std::optional<int> classPosition;    // place among the cars of its carClass; nullopt without one
   std::optional<int> grid;             // race: starting place, from the file or the qualifying times
   std::optional<int> positionsGained;  // race: grid - position, where there is a grid
-  // Race: laps at whose end he was first; nullopt when the log gives nobody's
-  // crossing times (a race without "Lap=" lines).
+  // Race: laps at whose end he was first; nullopt when the file gives nobody's
+  // crossing times (a race without lap times).
   std::optional<int> lapsLed;
 };
 
-// One session of a file: a file holds one or more, each ending at "[END]".
+// One session of a file: a file holds one or more.
 struct Session {
   SessionKind kind = SessionKind::Race;
   bool kindFromFileName = false;  // else the content told it
   int number = 1;                 // 1, 2, ... within its kind in its event
-  std::string file;               // the log's path as given (UTF-8)
+  std::string file;               // the file's path as given (UTF-8)
   int indexInFile = 1;            // 1 for a file's first session, 2 for the next...
   int eventInFile = 1;            // files of many events (a server's history): 1, 2, ...
-  // From the file's header; a session after "[END]" shares the file's header.
-  std::optional<std::string> game;      // Game=
-  std::optional<std::string> version;   // Version=
-  std::optional<std::string> dateText;  // TimeString= as written
-  std::optional<std::string> isoDate;   // "2010-09-20T22:37:09" (or "2010-09-20"), when readable
-  std::optional<std::string> track;     // Scene=: the scene file's name up to its first "."
-  std::optional<double> trackLength;    // Track Length=, metres
-  std::optional<int> raceMode;          // RaceMode=: the game's mode, not the session's kind
+  // What the file says of all its sessions, or of this one.
+  std::optional<std::string> game;      // the game that wrote the file
+  std::optional<std::string> version;   // the game's version
+  std::optional<std::string> dateText;  // the date as written
+  std::optional<std::string> isoDate;   // "2010-09-20T22:37:09" (or "2010-09-20"), when a real date
+  std::optional<std::string> track;     // "Track (Layout)" where the file names a layout
+  std::optional<double> trackLength;    // metres
+  std::optional<int> raceMode;          // the game's mode, not the session's kind
   // True where the format says that each lap's loggedElapsedMs is when that lap
-  // began (the rFactor lineage's `et`); else the classification works out from
-  // the lap times what the text logs' elapsed column holds.
+  // began; else the classification works out from the lap times which of the
+  // readings of ElapsedColumn the elapsed times bear out.
   bool lapElapsedIsLapStart = false;
   // In classification order.
   std::vector<DriverResult> results;

@@ -4,10 +4,9 @@
 #include <unordered_map>
 
 #include "formats/gtr_text/log_kind.h"
-#include "formats/gtr_text/time_string.h"
+#include "formats/kit/iso_date.h"
 #include "model/line_reader.h"
 #include "model/log_format.h"
-#include "session/classification.h"
 #include "session/log_values.h"
 
 namespace pitboard {
@@ -255,7 +254,6 @@ class SessionLogReader {
     const std::optional<SessionKind> named = KindFromFileName(m_file);
     session.kindFromFileName = named.has_value();
     session.kind = named ? *named : KindFromContent(session);
-    ClassifySession(session);
   }
 
   std::string_view m_file;

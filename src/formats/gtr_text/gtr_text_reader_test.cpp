@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "formats/kit/finish.h"
+
 namespace pitboard {
 namespace {
 
 ResultsFile Read(const std::string& bytes, std::string_view file = "test.txt") {
-  return ReadGtrText(bytes, file, Windows1252());
+  ResultsFile results = ReadGtrText(bytes, file, Windows1252());
+  FinishResults(results);
+  return results;
 }
 
 const DriverResult* FindSlot(const Session& session, int slot) {

@@ -180,7 +180,7 @@ class DocumentReader {
   void ReadDriver(SessionRead& read) {
     const std::size_t depth = m_xml.Depth();
     DriverResult driver;
-    std::vector<Stint> stints;
+    std::vector<CrewStint> stints;
     std::vector<int> lapNumbers;
     std::optional<std::string> finishStatus;
     std::optional<int64_t> finishTime;
@@ -294,8 +294,8 @@ class DocumentReader {
     return frontName;
   }
 
-  void ReadSwap(std::vector<Stint>& stints) {
-    Stint stint;
+  void ReadSwap(std::vector<CrewStint>& stints) {
+    CrewStint stint;
     if (const auto start = m_xml.AttributeValue("startLap")) stint.startLap = Count(*start);
     if (const auto end = m_xml.AttributeValue("endLap")) stint.endLap = Count(*end);
     stint.driver = Text();

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/rfactor_xml/car_drivers.h"
+#include "formats/kit/crew.h"
 #include "formats/rfactor_xml/game_name.h"
 #include "formats/rfactor_xml/stream_cars.h"
 #include "session/session.h"
@@ -35,7 +35,7 @@ struct FileHeader {
 struct SessionRead {
   Session session;  // kind, dateText and results as read
   // For each result: its <Swap> stints, and the number of each of its laps.
-  std::vector<std::vector<Stint>> stints;
+  std::vector<std::vector<CrewStint>> stints;
   std::vector<std::vector<int>> lapNumbers;
   StreamRead stream;
 };

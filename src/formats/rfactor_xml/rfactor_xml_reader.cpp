@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "formats/gtr_text/time_string.h"
+#include "formats/kit/iso_date.h"
 #include "formats/rfactor_xml/rfactor_document.h"
-#include "session/classification.h"
 
 namespace pitboard {
 namespace {
@@ -66,13 +65,12 @@ ResultsFile ReadRfactorXml(std::string_view bytes, std::string_view file,
     Session& session = read.session;
     if (session.results.empty()) continue;
     for (std::size_t i = 0; i < session.results.size(); ++i) {
-      SetCarDrivers(session.results[i], read.stints[i], read.lapNumbers[i]);
+      SetCrewByStints(session.results[i], read.stints[i], read.lapNumbers[i]);
     }
     SetStreamEvents(session, read.stream);
     SetHeader(session, document.header, game);
     session.file = std::string(file);
     session.indexInFile = ++indexInFile;
-    ClassifySession(session);
     results.sessions.push_back(std::move(session));
   }
   results.status = results.sessions.empty() ? ResultsStatus::NoDriver : ResultsStatus::Read;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formats/kit/finish.h"
 #include "formats/rfactor_xml/rfactor_document.h"
 
 namespace pitboard {
@@ -91,7 +92,9 @@ const std::string DOCUMENT =
     HEADER + "<Practice1>\r\n<Stream></Stream>\r\n</Practice1>\r\n" + QUALIFY + RACE + FOOTER;
 
 ResultsFile Read(const std::string& bytes) {
-  return ReadRfactorXml(bytes, "results/2024_03_02_R1.xml", Windows1252());
+  ResultsFile results = ReadRfactorXml(bytes, "results/2024_03_02_R1.xml", Windows1252());
+  FinishResults(results);
+  return results;
 }
 
 TEST(RfactorXmlReaderTest, SessionsWithDriversInTheFilesOrderWithTheHeader) {
@@ -160,7 +163,7 @@ TEST(RfactorXmlReaderTest, TheRaceIsClassifiedByItsRulesNotByThePositionsWritten
   EXPECT_EQ(ann.grid, 2);
   EXPECT_EQ(dan.grid, std::nullopt);
   EXPECT_EQ(ann.team, std::nullopt);
-  EXPECT_EQ(ann.slot, 0);
+  EXPECT_EQ(ann.slot, ann.position);  // the file numbers no slot: the finish numbers them
   EXPECT_EQ(ann.laps, 3);
   ASSERT_EQ(ann.drivers.size(), 2u);
   EXPECT_EQ(ann.drivers[0].name, "Ann");

@@ -5,7 +5,9 @@
 #include <limits>
 #include <utility>
 
-#include "session/classification.h"
+#include "formats/kit/crew.h"
+#include "formats/kit/iso_date.h"
+#include "formats/kit/words.h"
 #include "session/incidents.h"
 
 namespace pitboard {
@@ -193,26 +195,16 @@ std::vector<DriverResult> AcResults::Results(bool race) {
     for (std::size_t i = 0; i < rows.names.size(); ++i) {
       car.crew.IndexOf(rows.names[i], rows.accounts[i]);
     }
-    const std::vector<std::string>& crew = car.crew.names;
-    result.name = JoinedNames(crew);
-    if (crew.size() == 1) result.player = car.crew.accounts.front();
-    if (crew.size() > 1) {
-      for (const std::string& name : crew) result.drivers.push_back({name, 0});
-    }
+    if (car.crew.names.size() == 1) result.player = car.crew.accounts.front();
+    SetCrew(result, car.crew.names);
     for (std::size_t i = 0; i < result.lapTimes.size(); ++i) {
       LapResult& lap = result.lapTimes[i];
-      if (result.drivers.empty()) {
-        lap.driver.reset();
-      } else {
-        ++result.drivers[static_cast<std::size_t>(*lap.driver)].laps;
-      }
       const std::optional<int64_t>& start = car.lapStarts[i];
       if (race && start && *start - *raceStart <= std::numeric_limits<int32_t>::max()) {
         lap.loggedElapsedMs = static_cast<int32_t>(*start - *raceStart);
       }
     }
     result.laps = static_cast<int>(result.lapTimes.size());
-    if (!race) result.raceTimeMs.reset();
     if (car.carId) m_names.emplace(*car.carId, result.name);
     results.push_back(std::move(result));
   }
@@ -250,10 +242,8 @@ std::vector<Session> AcResults::TakeSessions(std::string_view file) {
   session.file = std::string(file);
   session.game = std::string(GAME);
   if (const auto date = FileDate(file)) std::tie(session.isoDate, session.dateText) = *date;
-  session.track = m_trackName;
-  if (m_trackName && m_trackConfig) session.track->append(" (" + *m_trackConfig + ")");
+  session.track = TrackWithLayout(m_trackName, m_trackConfig);
   session.incidents = Incidents();
-  ClassifySession(session);
   std::vector<Session> sessions;
   sessions.push_back(std::move(session));
   return sessions;

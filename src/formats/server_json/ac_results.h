@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formats/json_kit/json_values.h"
 #include "formats/server_json/game_results.h"
-#include "formats/server_json/json_values.h"
 
 namespace pitboard {
 

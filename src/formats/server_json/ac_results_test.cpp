@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "formats/kit/finish.h"
 #include "formats/server_json/server_json_reader.h"
 
 namespace pitboard {
@@ -10,7 +11,9 @@ namespace {
 
 ResultsFile Read(const std::string& json,
                  std::string_view file = "results/2024_3_2_20_5_RACE.json") {
-  return ReadServerJson(json, file, Windows1252());
+  ResultsFile results = ReadServerJson(json, file, Windows1252());
+  FinishResults(results);
+  return results;
 }
 
 std::string Row(int carId, const std::string& name, int best, int total) {

@@ -5,8 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "formats/kit/crew.h"
+#include "formats/kit/iso_date.h"
 #include "formats/server_json/acc_car_models.h"
-#include "session/classification.h"
 
 namespace pitboard {
 namespace {
@@ -118,20 +119,18 @@ std::string PenaltyText(const Json& penalty, bool afterRace) {
   return text;
 }
 
-// The name of a car's driver or drivers, and a shared car's `drivers`.
-void SetDrivers(const Json& line, DriverResult& result) {
+// The names of a car's driver or drivers, and a lone driver's account.
+std::vector<std::string> DriversOf(const Json& line, DriverResult& result) {
   const std::vector<Json>& drivers = ElementsOf(Member(line, "car", "drivers"));
   std::vector<std::string> names;
   for (const Json& driver : drivers) names.push_back(DriverName(driver));
   if (names.empty()) {
     if (const Json* current = Member(line, "currentDriver")) names.push_back(DriverName(*current));
   }
-  result.name = JoinedNames(names);
-  if (names.size() > 1) {
-    for (std::string& name : names) result.drivers.push_back({std::move(name), 0});
-  } else if (drivers.size() == 1) {
+  if (names.size() == 1 && drivers.size() == 1) {
     result.player = TextOf(Member(drivers[0], "playerId"));
   }
+  return names;
 }
 
 // The car's model, number, team, class and cup.
@@ -189,7 +188,7 @@ void AccResults::TakeLine(const Json& line) {
   if (car.carId && *car.carId >= 0 && *car.carId <= std::numeric_limits<int>::max()) {
     result.slot = static_cast<int>(*car.carId);
   }
-  SetDrivers(line, result);
+  car.crew = DriversOf(line, result);
   SetCar(line, result);
   const std::optional<int64_t> lapCount = IntegerOf(Member(line, "timing", "lapCount"));
   if (lapCount && *lapCount >= 0) {
@@ -226,11 +225,9 @@ void AccResults::TakeLap(const Json& lap) {
 }
 
 void AccResults::AddLap(Car& car, Lap lap) {
-  std::vector<CarDriver>& drivers = car.result.drivers;
   if (lap.driverIndex && *lap.driverIndex >= 0 &&
-      *lap.driverIndex < static_cast<int64_t>(drivers.size())) {
+      *lap.driverIndex < static_cast<int64_t>(car.crew.size())) {
     lap.lap.driver = static_cast<int>(*lap.driverIndex);
-    ++drivers[static_cast<std::size_t>(*lap.driverIndex)].laps;
   }
   car.result.lapTimes.push_back(std::move(lap.lap));
 }
@@ -268,14 +265,13 @@ std::vector<Session> AccResults::TakeSessions(std::string_view file) {
   m_waitingLaps.clear();  // laps of no car on the leaderboard
   for (Car& car : m_cars) {
     DriverResult& result = car.result;
-    if (session.kind != SessionKind::Race) result.raceTimeMs.reset();
+    SetCrew(result, std::move(car.crew));
     if (!car.lapCountGiven) result.laps = static_cast<int>(result.lapTimes.size());
     session.results.push_back(std::move(result));
   }
   AddPenalties(session);
   m_cars.clear();
   m_carIndex.clear();
-  ClassifySession(session);
   std::vector<Session> sessions;
   sessions.push_back(std::move(session));
   return sessions;

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formats/json_kit/json_values.h"
 #include "formats/server_json/game_results.h"
-#include "formats/server_json/json_values.h"
 
 namespace pitboard {
 
@@ -28,6 +28,7 @@ class AccResults final : public GameResults {
     DriverResult result;
     std::optional<int64_t> carId;
     bool lapCountGiven = false;
+    std::vector<std::string> crew;  // its drivers' names
   };
   struct Lap {
     std::optional<int64_t> driverIndex;

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "formats/kit/finish.h"
 #include "formats/server_json/server_json_reader.h"
 
 namespace pitboard {
 namespace {
 
 ResultsFile Read(const std::string& json, std::string_view file = "results/240302_201500_R.json") {
-  return ReadServerJson(json, file, Windows1252());
+  ResultsFile results = ReadServerJson(json, file, Windows1252());
+  FinishResults(results);
+  return results;
 }
 
 const DriverResult& Named(const Session& session, const std::string& name) {

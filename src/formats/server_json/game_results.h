@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/server_json/record_stream.h"
+#include "formats/json_kit/record_stream.h"
 #include "session/session.h"
 
 namespace pitboard {

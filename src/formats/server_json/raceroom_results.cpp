@@ -5,7 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "session/classification.h"
+#include "formats/kit/iso_date.h"
+#include "formats/kit/words.h"
 #include "session/incidents.h"
 
 namespace pitboard {
@@ -175,20 +176,11 @@ std::vector<Session> RaceRoomResults::TakeSessions(std::string_view file) {
     session.game = std::string(GAME);
     session.dateText = m_time;
     if (m_time) session.isoDate = IsoDateOf(*m_time);
-    session.track = m_track;
-    if (m_track && m_trackLayout) session.track->append(" (" + *m_trackLayout + ")");
+    session.track = TrackWithLayout(m_track, m_trackLayout);
     session.results = std::move(build.results);
-    for (DriverResult& result : session.results) {
-      if (session.kind == SessionKind::Race) continue;
-      // Outside a race, whoever took part is classified, unless disqualified.
-      if (result.statusAsRead != DriverStatus::Dq) result.statusAsRead.reset();
-      result.raceTimeMs.reset();
-      result.gridAsRead.reset();
-    }
     std::stable_sort(build.incidents.begin(), build.incidents.end(),
                      [](const Incident& a, const Incident& b) { return a.lap < b.lap; });
     session.incidents = MergeIncidents(build.incidents);
-    ClassifySession(session);
   }
   m_sessions.clear();
   return sessions;

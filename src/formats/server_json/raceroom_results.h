@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/json_kit/json_values.h"
 #include "formats/server_json/game_results.h"
-#include "formats/server_json/json_values.h"
 
 namespace pitboard {
 

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "formats/kit/finish.h"
 #include "formats/server_json/server_json_reader.h"
 
 namespace pitboard {
 namespace {
 
 ResultsFile Read(const std::string& json) {
-  return ReadServerJson(json, "Imola.json", Windows1252());
+  ResultsFile results = ReadServerJson(json, "Imola.json", Windows1252());
+  FinishResults(results);
+  return results;
 }
 
 // A qualifying and a race, the race's players out of order: Ann wins from the

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "formats/json_kit/json_text.h"
 #include "formats/server_json/ac_results.h"
 #include "formats/server_json/acc_results.h"
-#include "formats/server_json/json_text.h"
 #include "formats/server_json/raceroom_results.h"
 
 namespace pitboard {

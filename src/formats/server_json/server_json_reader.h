@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "formats/results_file.h"
+#include "formats/kit/results.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 

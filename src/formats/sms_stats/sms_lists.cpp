@@ -4,21 +4,21 @@
 
 namespace pitboard {
 
-// In the code the build makes of the lists.
-extern const SmsList ams2_lists;
-extern const SmsList pc2_lists;
-extern const SmsList pc1_lists;
+// In the code the build writes from the lists.
+extern const SmsList AMS2_LISTS;
+extern const SmsList PC2_LISTS;
+extern const SmsList PC1_LISTS;
 
 const SmsList& ListsOf(SmsGame game) {
   switch (game) {
     case SmsGame::ProjectCars:
-      return pc1_lists;
+      return PC1_LISTS;
     case SmsGame::ProjectCars2:
-      return pc2_lists;
+      return PC2_LISTS;
     case SmsGame::Automobilista2:
       break;
   }
-  return ams2_lists;
+  return AMS2_LISTS;
 }
 
 const SmsListEntry* FindSmsEntry(std::span<const SmsListEntry> list, int32_t id) {

@@ -10,7 +10,7 @@ namespace pitboard {
 
 // The servers of Project CARS, Project CARS 2 and Automobilista 2 name
 // vehicles, vehicle classes and tracks by numeric ids (signed 32-bit); their
-// own lists give the names. The lists are data/sms/*-server-lists.json, made
+// own lists give the names. The lists are data/*-server-lists.json, written
 // into code by the build.
 
 enum class SmsGame { ProjectCars, ProjectCars2, Automobilista2 };

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "formats/server_json/json_text.h"
-#include "formats/server_json/json_values.h"
-#include "formats/server_json/record_stream.h"
+#include "formats/json_kit/json_text.h"
+#include "formats/json_kit/json_values.h"
+#include "formats/json_kit/record_stream.h"
 #include "formats/sms_stats/stats_stage.h"
 #include "formats/sms_stats/stats_text.h"
 

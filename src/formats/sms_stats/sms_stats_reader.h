@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "formats/results_file.h"
+#include "formats/kit/results.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 
@@ -14,8 +15,8 @@ namespace pitboard {
 // lines, then an object whose first key is "next_history_index" or "stats".
 bool IsSmsStats(std::string_view head);
 
-// Every session of the file in `bytes`: the events of its history in the
-// file's order, the stages of each by their start. `file` becomes
+// Every session of the file in `bytes`, as read: the events of its history in
+// the file's order, the stages of each by their start. `file` becomes
 // Session::file. NoDriver for a file without a car in any stage; NotResults
 // for one that isn't whole JSON after its comment lines.
 ResultsFile ReadSmsStats(std::string_view bytes, std::string_view file, const CodePage& fallback);

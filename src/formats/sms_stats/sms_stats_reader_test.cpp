@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/kit/finish.h"
 #include "session/session_kind.h"
 
 namespace pitboard {
@@ -21,6 +22,13 @@ std::string RealFile(const std::string& name) {
                    std::ios::binary);
   EXPECT_TRUE(in) << name;
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The real file `name` read and classified, as the entry gives it.
+ResultsFile ReadRealFile(const std::string& name) {
+  ResultsFile results = ReadSmsStats(RealFile(name), "sms_stats_data.json", Windows1252());
+  FinishResults(results);
+  return results;
 }
 
 TEST(SmsStatsReaderTest, TheFirstBytesTellAStatsFile) {
@@ -107,9 +115,8 @@ std::vector<std::string> Summaries(const ResultsFile& results) {
 }
 
 TEST(SmsStatsReaderTest, RealFilesGiveEveryStageThatRanInOrder) {
-  const ResultsFile results = ReadSmsStats(
-      RealFile("projectcars2-server/multiple.races.from.modified.dsms_stats.lua.file.json"),
-      "sms_stats_data.json", Windows1252());
+  const ResultsFile results =
+      ReadRealFile("projectcars2-server/multiple.races.from.modified.dsms_stats.lua.file.json");
   ASSERT_EQ(results.status, ResultsStatus::Read);
   const std::vector<std::string> expected = {
       "race Project CARS 2, Snetterton 100 (event 1): Aranel Ciryatan finished3, Zincau finished3,",
@@ -134,8 +141,7 @@ TEST(SmsStatsReaderTest, RealFilesGiveEveryStageThatRanInOrder) {
 // A participant id given to a second driver, and a line without a name.
 TEST(SmsStatsReaderTest, CarsAreTheirParticipantAndMemberAndNamedByTheMember) {
   const ResultsFile results =
-      ReadSmsStats(RealFile("automobilista2/qualify.with.conflicting.participantids.json"),
-                   "sms_stats_data.json", Windows1252());
+      ReadRealFile("automobilista2/qualify.with.conflicting.participantids.json");
   ASSERT_EQ(results.status, ResultsStatus::Read);
   EXPECT_EQ(Summaries(results),
             std::vector<std::string>{

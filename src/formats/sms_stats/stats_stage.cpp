@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "session/classification.h"
+#include "formats/kit/iso_date.h"
 #include "session/incidents.h"
 
 namespace pitboard {
@@ -89,7 +89,6 @@ class StageBuild {
     }
     session.incidents = Incidents();
     session.results = std::move(results);
-    ClassifySession(session);
     return session;
   }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "formats/server_json/json_values.h"
+#include "formats/json_kit/json_values.h"
 #include "formats/sms_stats/sms_lists.h"
 #include "session/session.h"
 
@@ -18,8 +18,8 @@ struct StatsEntry {
   const SmsList& lists;
 };
 
-// The session of the stage `stage` of `entry`, named `name` ("race1"),
-// classified; nullopt when no car has a result or a lap in it. Its cars are
+// The session of the stage `stage` of `entry`, named `name` ("race1"), as
+// read (not yet classified); nullopt when no car has a result or a lap in it. Its cars are
 // those of the stage's results and those that only ran laps (who left before
 // it ended: a DNF in a race).
 std::optional<Session> SessionOfStage(const StatsEntry& entry, std::string_view name,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/kit/finish.h"
+
 namespace pitboard {
 namespace {
 
@@ -57,10 +59,20 @@ const char* const ENTRY = R"({
     ]}}
 })";
 
+// The session of the stage `name` of `entry`, classified as every file's are.
+std::optional<Session> Finished(const Json& entry, SmsGame game, std::string_view name) {
+  const StatsEntry stats{entry, game, ListsOf(game)};
+  std::optional<Session> session = SessionOfStage(stats, name, entry["stages"][std::string(name)]);
+  if (!session) return std::nullopt;
+  ResultsFile results;
+  results.status = ResultsStatus::Read;
+  results.sessions.push_back(std::move(*session));
+  FinishResults(results);
+  return std::move(results.sessions[0]);
+}
+
 Session RaceOf(const char* entryText) {
-  const Json entry = Json::parse(entryText);
-  const StatsEntry stats{entry, SmsGame::ProjectCars2, ListsOf(SmsGame::ProjectCars2)};
-  std::optional<Session> race = SessionOfStage(stats, "race1", entry["stages"]["race1"]);
+  std::optional<Session> race = Finished(Json::parse(entryText), SmsGame::ProjectCars2, "race1");
   EXPECT_TRUE(race);
   return race.value_or(Session());
 }
@@ -149,9 +161,7 @@ TEST(StatsStageTest, OutsideARaceWhoeverRanIsClassifiedByBestLap) {
          "attributes": {"Lap": 0, "LapTime": 100500}},
         {"event_name": "Lap", "participantid": 1, "refid": 2,
          "attributes": {"Lap": 0, "LapTime": 120000, "CountThisLapTimes": 0}}]}}})");
-  const StatsEntry stats{entry, SmsGame::Automobilista2, ListsOf(SmsGame::Automobilista2)};
-  const std::optional<Session> qualifying =
-      SessionOfStage(stats, "qualifying1", entry["stages"]["qualifying1"]);
+  const std::optional<Session> qualifying = Finished(entry, SmsGame::Automobilista2, "qualifying1");
   ASSERT_TRUE(qualifying);
   EXPECT_EQ(qualifying->kind, SessionKind::Qualifying);
   ASSERT_EQ(qualifying->results.size(), 3u);

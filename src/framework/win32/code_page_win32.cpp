@@ -3,6 +3,7 @@
 
 #include "framework/code_page.h"
 #include "framework/win32/windows_api.h"
+#include "text/utf16.h"
 
 namespace pitboard {
 namespace {
@@ -52,14 +53,10 @@ UINT CodePageNumber(const std::wstring& name) {
 // The characters of `units` (UTF-16) appended to `characters`.
 void AppendUtf16(const wchar_t* units, std::size_t count, std::u32string& characters) {
   for (std::size_t k = 0; k < count; ++k) {
-    const char32_t unit = static_cast<char16_t>(units[k]);
-    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && k + 1 < count && units[k + 1] >= 0xDC00 &&
-                      units[k + 1] <= 0xDFFF;
-    if (pair) {
-      characters.push_back(0x10000 + ((unit - 0xD800) << 10) + (units[++k] - 0xDC00));
-    } else {
-      characters.push_back(unit);
-    }
+    const char32_t next = k + 1 < count ? static_cast<char16_t>(units[k + 1]) : 0;
+    const Utf16Character read = ReadUtf16(static_cast<char16_t>(units[k]), next);
+    characters.push_back(read.character);
+    k += read.units - 1;
   }
 }
 

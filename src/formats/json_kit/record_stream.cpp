@@ -1,4 +1,4 @@
-#include "formats/server_json/record_stream.h"
+#include "formats/json_kit/record_stream.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,7 +1,9 @@
-#include "formats/server_json/json_text.h"
+#include "formats/json_kit/json_text.h"
 
 #include <optional>
 #include <utility>
+
+#include "text/utf16.h"
 
 namespace pitboard {
 namespace {
@@ -9,10 +11,6 @@ namespace {
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 constexpr std::string_view UTF16_LE_BOM = "\xFF\xFE";
 constexpr std::string_view UTF16_BE_BOM = "\xFE\xFF";
-constexpr char32_t HIGH_SURROGATE_FIRST = 0xD800;
-constexpr char32_t LOW_SURROGATE_FIRST = 0xDC00;
-constexpr char32_t SURROGATE_LAST = 0xDFFF;
-constexpr char32_t FIRST_SUPPLEMENTARY = 0x10000;
 constexpr unsigned char FIRST_PRINTABLE = 0x20;
 constexpr std::size_t SIMPLE_ESCAPE_SIZE = 2;           // \n
 constexpr std::size_t UNIT_ESCAPE_SIZE = 6;             // \u00e9
@@ -41,35 +39,6 @@ Encoding TakeEncoding(std::string_view& bytes) {
     return bytes[1] == '\0' ? Encoding::Utf16Le : Encoding::Utf16Be;
   }
   return Encoding::Utf8;
-}
-
-bool IsSurrogate(char32_t unit) { return unit >= HIGH_SURROGATE_FIRST && unit <= SURROGATE_LAST; }
-bool IsHighSurrogate(char32_t unit) { return IsSurrogate(unit) && unit < LOW_SURROGATE_FIRST; }
-bool IsLowSurrogate(char32_t unit) { return unit >= LOW_SURROGATE_FIRST && unit <= SURROGATE_LAST; }
-
-char32_t FromSurrogates(char32_t high, char32_t low) {
-  return FIRST_SUPPLEMENTARY + ((high - HIGH_SURROGATE_FIRST) << 10) + (low - LOW_SURROGATE_FIRST);
-}
-
-void DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& text) {
-  const std::size_t units = bytes.size() / 2;
-  const auto unit = [&](std::size_t i) -> char32_t {
-    const auto first = static_cast<unsigned char>(bytes[2 * i]);
-    const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
-    return bigEndian ? (first << 8 | second) : (second << 8 | first);
-  };
-  text.clear();
-  text.reserve(units);
-  for (std::size_t i = 0; i < units; ++i) {
-    char32_t character = unit(i);
-    if (IsHighSurrogate(character) && i + 1 < units && IsLowSurrogate(unit(i + 1))) {
-      character = FromSurrogates(character, unit(++i));
-    } else if (IsSurrogate(character)) {
-      character = REPLACEMENT_CHARACTER;
-    }
-    AppendUtf8(character, text);
-  }
-  while (!text.empty() && text.back() == '\0') text.pop_back();
 }
 
 // The index of the quote that closes the string whose content starts at
@@ -120,9 +89,9 @@ Escape EscapeAt(std::string_view content, std::size_t at) {
   if (!unit) return {};
   if (!IsSurrogate(*unit)) return {UNIT_ESCAPE_SIZE, true};
   const std::size_t next = at + UNIT_ESCAPE_SIZE;
-  if (IsHighSurrogate(*unit) && content.substr(next, 2) == "\\u") {
+  if (content.substr(next, 2) == "\\u") {
     const std::optional<char32_t> low = HexUnit(content, next + 2);
-    if (low && IsLowSurrogate(*low)) return {SURROGATE_PAIR_ESCAPE_SIZE, true};
+    if (low && ReadUtf16(*unit, *low).units == 2) return {SURROGATE_PAIR_ESCAPE_SIZE, true};
   }
   return {UNIT_ESCAPE_SIZE, false};
 }
@@ -193,7 +162,8 @@ std::string_view JsonTextOf(std::string_view bytes, const CodePage& fallback,
   const Encoding encoding = TakeEncoding(bytes);
   std::string_view text = bytes;
   if (encoding != Encoding::Utf8) {
-    DecodeUtf16(bytes, encoding == Encoding::Utf16Be, storage);
+    Utf16ToUtf8(bytes, encoding == Encoding::Utf16Be, storage);
+    while (!storage.empty() && storage.back() == '\0') storage.pop_back();
     text = storage;
   }
   if (AllStringsClean(text)) return text;

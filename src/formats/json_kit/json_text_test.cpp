@@ -1,4 +1,4 @@
-#include "formats/server_json/json_text.h"
+#include "formats/json_kit/json_text.h"
 
 #include <gtest/gtest.h>
 

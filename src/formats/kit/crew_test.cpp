@@ -1,4 +1,4 @@
-#include "formats/rfactor_xml/car_drivers.h"
+#include "formats/kit/crew.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,10 @@ std::string LapDrivers(const DriverResult& car) {
   return text;
 }
 
-TEST(CarDriversTest, SharedCarsByTheirStints) {
+TEST(CrewTest, SharedCarsByTheirStints) {
   struct Case {
     std::string what;
-    std::vector<Stint> stints;
+    std::vector<CrewStint> stints;
     std::string name, drivers, lapDrivers;
   };
   const Case cases[] = {
@@ -68,37 +68,63 @@ TEST(CarDriversTest, SharedCarsByTheirStints) {
   for (const Case& c : cases) {
     std::vector<int> numbers;
     DriverResult car = Car("Malek1th", 10, numbers);
-    SetCarDrivers(car, c.stints, numbers);
+    SetCrewByStints(car, c.stints, numbers);
     EXPECT_EQ(car.name, c.name) << c.what;
     EXPECT_EQ(DriversOf(car), c.drivers) << c.what;
     EXPECT_EQ(LapDrivers(car), c.lapDrivers) << c.what;
   }
 }
 
-TEST(CarDriversTest, LapsGoByTheirNumbers) {
+TEST(CrewTest, LapsGoByTheirNumbers) {
   std::vector<int> numbers;
   DriverResult car = Car("", 3, numbers);
   numbers = {7, 8, 9};  // a driver who reconnected: his laps go on from 7
-  SetCarDrivers(car, {{1, 7, "A"}, {8, 20, "B"}}, numbers);
+  SetCrewByStints(car, {{1, 7, "A"}, {8, 20, "B"}}, numbers);
   EXPECT_EQ(LapDrivers(car), "011");
   EXPECT_EQ(DriversOf(car), "A:1 B:2");
 }
 
-TEST(CarDriversTest, WithoutLapRecordsTheStintsCount) {
+TEST(CrewTest, WithoutLapRecordsTheStintsCount) {
   std::vector<int> numbers;
   DriverResult car = Car("", 0, numbers);
   car.laps = 12;
-  SetCarDrivers(car, {{1, 5, "A"}, {6, 12, "B"}, {9, 2, "A"}, {2147483, 2147483647, "C"}}, numbers);
+  SetCrewByStints(car, {{1, 5, "A"}, {6, 12, "B"}, {9, 2, "A"}, {2147483, 2147483647, "C"}},
+                  numbers);
   EXPECT_EQ(DriversOf(car), "A:5 B:7 C:2145336165");
   EXPECT_EQ(car.name, "A / B / C");
 }
 
-TEST(CarDriversTest, ACarWithoutANameTakesItsOneDriver) {
+TEST(CrewTest, ACarWithoutANameTakesItsOneDriver) {
   std::vector<int> numbers;
   DriverResult car = Car("", 2, numbers);
-  SetCarDrivers(car, {{1, 2, "Solo"}}, numbers);
+  SetCrewByStints(car, {{1, 2, "Solo"}}, numbers);
   EXPECT_EQ(car.name, "Solo");
   EXPECT_TRUE(car.drivers.empty());
+}
+
+TEST(CrewTest, LapsCountForTheDriverTheyName) {
+  struct Case {
+    std::string what;
+    std::vector<std::string> names;
+    std::vector<std::optional<int>> lapDrivers;
+    std::string name, drivers, lapDriversAfter;
+  };
+  const Case cases[] = {
+      {"two drivers", {"A", "B"}, {0, 1, 1, std::nullopt}, "A / B", "A:1 B:2", "011-"},
+      {"an index out of range names nobody", {"A", "B"}, {0, 2, -1}, "A / B", "A:1 B:0", "0--"},
+      {"one driver: no lap names him", {"Solo"}, {0, 0}, "Solo", "", "--"},
+      {"nobody", {}, {0}, "", "", "-"},
+  };
+  for (const Case& c : cases) {
+    DriverResult car;
+    car.name = "before";
+    for (const std::optional<int>& driver : c.lapDrivers)
+      car.lapTimes.emplace_back().driver = driver;
+    SetCrew(car, c.names);
+    EXPECT_EQ(car.name, c.name) << c.what;
+    EXPECT_EQ(DriversOf(car), c.drivers) << c.what;
+    EXPECT_EQ(LapDrivers(car), c.lapDriversAfter) << c.what;
+  }
 }
 
 }  // namespace

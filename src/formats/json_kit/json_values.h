@@ -41,13 +41,6 @@ std::optional<int32_t> TimeOf(const Json* value, int64_t noTimeFrom);
 // The elements of an array; empty for anything else.
 const std::vector<Json>& ElementsOf(const Json* value);
 
-// A shared car's name: the names of its drivers joined by " / ".
-std::string JoinedNames(const std::vector<std::string>& names);
-
-// "2019-10-03T23:55:58", when the numbers make a real date and time of day.
-std::optional<std::string> IsoDateTimeOf(int year, int month, int day, int hour, int minute,
-                                         int second);
-
 // The name of `file` without its folders (after "/" or "\") and its extension.
 std::string_view FileStem(std::string_view file);
 

@@ -1,38 +1,13 @@
-#include "formats/server_json/json_values.h"
+#include "formats/json_kit/json_values.h"
 
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "session/log_values.h"
+
 namespace pitboard {
-namespace {
-
-constexpr std::string_view BLANKS = " \t\r\n";
-constexpr int FIRST_YEAR = 1900;
-constexpr int LAST_YEAR = 9999;
-constexpr int MONTHS = 12;
-constexpr int HOURS = 24;
-constexpr int MINUTES = 60;
-constexpr int SECONDS = 60;
-
-constexpr std::size_t YEAR_DIGITS = 4;
-
-// `number` (not negative) in at least `digits` digits, zeros in front.
-void AppendPadded(std::string& text, int number, std::size_t digits) {
-  const std::string written = std::to_string(number);
-  if (written.size() < digits) text.append(digits - written.size(), '0');
-  text.append(written);
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysIn(int year, int month) {
-  constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : DAYS[month - 1];
-}
-
-}  // namespace
 
 const Json* Member(const Json& object, std::string_view key) {
   if (!object.is_object()) return nullptr;
@@ -63,10 +38,8 @@ std::optional<int64_t> IntegerOf(const Json* value) {
 
 std::optional<std::string> TextOf(const Json* value) {
   if (!value || !value->is_string()) return std::nullopt;
-  std::string_view text = value->get_ref<const std::string&>();
-  const std::size_t first = text.find_first_not_of(BLANKS);
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+  const std::string_view text = TrimBlanks(value->get_ref<const std::string&>());
+  if (text.empty()) return std::nullopt;
   return std::string(text);
 }
 
@@ -87,33 +60,6 @@ const std::vector<Json>& ElementsOf(const Json* value) {
   static const std::vector<Json> NONE;
   if (!value || !value->is_array()) return NONE;
   return value->get_ref<const Json::array_t&>();
-}
-
-std::string JoinedNames(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) {
-    if (!joined.empty()) joined.append(CREW_SEPARATOR);
-    joined.append(name);
-  }
-  return joined;
-}
-
-std::optional<std::string> IsoDateTimeOf(int year, int month, int day, int hour, int minute,
-                                         int second) {
-  if (year < FIRST_YEAR || year > LAST_YEAR || month < 1 || month > MONTHS || day < 1 ||
-      day > DaysIn(year, month) || hour < 0 || hour >= HOURS || minute < 0 || minute >= MINUTES ||
-      second < 0 || second >= SECONDS) {
-    return std::nullopt;
-  }
-  std::string text;
-  AppendPadded(text, year, YEAR_DIGITS);
-  for (const auto& [separator, number] :
-       {std::pair{'-', month}, std::pair{'-', day}, std::pair{'T', hour}, std::pair{':', minute},
-        std::pair{':', second}}) {
-    text.push_back(separator);
-    AppendPadded(text, number, 2);
-  }
-  return text;
 }
 
 std::string_view FileStem(std::string_view file) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "formats/kit/results.h"
+
+namespace pitboard {
+
+// Makes the sessions a reader read ready for every output, by the same rules
+// for every format; the entry calls it once after any reader:
+// - outside a race no driver has a race time, a grid place, or a status other
+//   than disqualified (whoever took part is classified);
+// - every session is classified (ClassifySession);
+// - the results of a session are told apart by their slot (a league's penalty
+//   finds its driver by it, and keeps the grid through a new classification):
+//   a file that numbers its cars no slot, or one slot twice (a driver who
+//   reconnected), gets numbers of its own, 1, 2, ... in classification order.
+void FinishResults(ResultsFile& results);
+
+}  // namespace pitboard
