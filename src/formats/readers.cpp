@@ -22,7 +22,7 @@ constexpr ResultsReader READERS[] = {
      "servers' JSON results", "Assetto Corsa Competizione, Assetto Corsa, RaceRoom", ".json",
      IsServerJson, ReadServerJson, IsWholeServerJson},
     {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers",
-     "servers' stats files (sms_stats_data.json)", "Project CARS, Project CARS 2, Automobilista 2",
+     "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2",
      ".json", IsSmsStats, ReadSmsStats, IsWholeSmsStats},
 };
 
