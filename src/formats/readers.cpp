@@ -22,8 +22,8 @@ constexpr ResultsReader READERS[] = {
      "servers' JSON results", "Assetto Corsa Competizione, Assetto Corsa, RaceRoom", ".json",
      IsServerJson, ReadServerJson, IsWholeServerJson},
     {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers",
-     "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2",
-     ".json", IsSmsStats, ReadSmsStats, IsWholeSmsStats},
+     "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2", ".json", IsSmsStats,
+     ReadSmsStats, IsWholeSmsStats},
 };
 
 // True when `file` ends in `ending`, in any case.
