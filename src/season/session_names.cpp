@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "session/log_values.h"
 #include "session/session_kind.h"
 
 namespace pitboard {
@@ -29,12 +30,6 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::string SessionName(const Session& session) {
@@ -42,10 +37,10 @@ std::string SessionName(const Session& session) {
 }
 
 bool NamesSession(std::string_view name, const Session& session) {
-  const std::string lower = Lower(Trim(name));
+  const std::string lower = Lower(TrimBlanks(name));
   for (const NameWord& word : NameWords()) {
     if (word.kind != session.kind || lower.compare(0, word.word.size(), word.word) != 0) continue;
-    const std::string_view number = Trim(std::string_view(lower).substr(word.word.size()));
+    const std::string_view number = TrimBlanks(std::string_view(lower).substr(word.word.size()));
     if (number.empty()) return session.number == 1;
     if (number == std::to_string(session.number)) return true;
   }

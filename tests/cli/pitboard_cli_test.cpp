@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/conversion.h"
+#include "formats/readers.h"
 #include "support/command_run.h"
 #include "support/scripted_host.h"
 #include "support/test_folder.h"
@@ -337,15 +338,49 @@ TEST_F(PitboardCliTest, UsageHelpAndVersion) {
   EXPECT_EQ(m_folder.Contents(), Names{});
 }
 
-TEST_F(PitboardCliTest, HelpAndManPageSayWhichGamesAreRead) {
-  const std::string help = Pitboard({"--help"}).out;
-  std::ifstream file(std::filesystem::path(PITBOARD_SOURCE_DIR) / "docs" / "pitboard.1");
-  const std::string man(std::istreambuf_iterator<char>(file), {});
-  for (const char* game : {"GT Legends", "GTR 2", "GTR Evolution", "RACE 07", "RaceRoom"}) {
-    EXPECT_THAT(help, HasSubstr(game));
-    EXPECT_THAT(man, HasSubstr(game));
+// The texts of `path` under the source tree, line ends as blanks: a name the
+// man page or the README wraps still reads as one.
+std::string SourceText(const std::filesystem::path& path) {
+  std::ifstream file(std::filesystem::path(PITBOARD_SOURCE_DIR) / path);
+  std::string text(std::istreambuf_iterator<char>(file), {});
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return std::regex_replace(text, std::regex(" +"), " ");
+}
+
+// Each of `list`'s pieces between `separator`s.
+std::vector<std::string> Pieces(std::string_view list, std::string_view separator) {
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t end = std::min(list.find(separator, at), list.size());
+    pieces.emplace_back(list.substr(at, end - at));
+    at = end + separator.size();
   }
-  EXPECT_THAT(help, Not(HasSubstr("Converts GTR and GT Legends race result logs")));
+  return pieces;
+}
+
+TEST_F(PitboardCliTest, HelpManPageAndReadmeNameEveryFormatRead) {
+  const std::string texts[][2] = {
+      {"pitboard --help", Pitboard({"--help"}).out},
+      {"pitboard json --help", Pitboard({"json", "--help"}).out},
+      {"pitboard site --help", Pitboard({"site", "--help"}).out},
+      {"pitboard post --help", Pitboard({"post", "--help"}).out},
+      {"docs/pitboard.1", SourceText("docs/pitboard.1")},
+      {"README.md", SourceText("README.md")},
+  };
+  for (const ResultsReader& reader : ResultsReaders()) {
+    for (const auto& [where, text] : texts) {
+      const std::string flat = std::regex_replace(text, std::regex("\\s+"), " ");
+      for (const std::string& game : Pieces(reader.games, ", ")) {
+        EXPECT_THAT(flat, HasSubstr(game)) << where << " lacks a game of " << reader.name;
+      }
+      for (const std::string& ending : Pieces(reader.endings, " ")) {
+        EXPECT_THAT(flat, HasSubstr(ending)) << where << " lacks an ending of " << reader.name;
+      }
+    }
+  }
+  const std::string siteHelp = Pitboard({"site", "--help"}).out;
+  EXPECT_THAT(siteHelp, HasSubstr("its files ending in .txt, .xml or .json are taken"));
+  EXPECT_THAT(siteHelp, Not(HasSubstr("its .txt files")));
 }
 
 TEST_F(PitboardCliTest, ShiftJisNamesReadLikeJapaneseWindowsWroteThem) {

@@ -263,6 +263,7 @@ std::vector<Session> AccResults::TakeSessions(std::string_view file) {
   if (session.isoDate) session.dateText = std::string(FileStem(file).substr(0, 13));
   session.track = m_track;
   m_waitingLaps.clear();  // laps of no car on the leaderboard
+  session.results.reserve(m_cars.size());
   for (Car& car : m_cars) {
     DriverResult& result = car.result;
     SetCrew(result, std::move(car.crew));
