@@ -67,7 +67,7 @@ bench: build
 	@command -v jq >/dev/null || { echo "make bench needs jq (Debian package: jq)" >&2; exit 1; }
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log pitboard_floor pitboard_make_season \
-	  pitboard_make_rfactor_xml pitboard_make_server_json
+	  pitboard_make_rfactor_xml pitboard_make_server_json pitboard_make_sms_stats
 	$(BENCH_BUILD)/bench/pitboard_bench
 	bench/instructions
 	bench/compare
@@ -75,6 +75,7 @@ bench: build
 	bench/league
 	bench/rfactor_xml
 	bench/server_json
+	bench/sms_stats
 	bench/grown_races
 	bench/game_json
 

@@ -7,6 +7,7 @@
 #include "formats/iracing/iracing_reader.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
 #include "formats/server_json/server_json_reader.h"
+#include "formats/sms_stats/sms_stats_reader.h"
 
 namespace pitboard {
 namespace {
@@ -27,6 +28,9 @@ constexpr ResultsReader READERS[] = {
     {"Assetto Corsa's own JSON results (race_out.json)",
      "race_out.json, the game's own JSON results", "Assetto Corsa", ".json", IsClientJson,
      ReadClientJson, IsWholeClientJson},
+    {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers",
+     "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2", ".json", IsSmsStats,
+     ReadSmsStats, IsWholeSmsStats},
 };
 
 // True when `file` ends in `ending`, in any case.

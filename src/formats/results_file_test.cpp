@@ -17,13 +17,17 @@ const std::string TEXT_LOG =
 const std::string NOT_RESULTS =
     "Not a results file: Pitboard reads the GTR family's text logs; the XML results of "
     "rFactor, rFactor 2, Automobilista and Le Mans Ultimate; the JSON results of "
-    "Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers; iRacing's JSON results; and "
-    "Assetto Corsa's own JSON results (race_out.json).";
+    "Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers; iRacing's JSON results; "
+    "Assetto Corsa's own JSON results (race_out.json); and the stats files of "
+    "Project CARS, Project CARS 2 and Automobilista 2 servers.";
 const std::string NOT_SERVER_JSON =
     "Not a results file: a JSON file without the results of an Assetto Corsa Competizione, "
     "Assetto Corsa or RaceRoom server.";
 const std::string NO_CAR = "No results: the file has no car in any session.";
 const std::string NO_DRIVER = "Not a result log: it has no driver section ([SlotNNN]).";
+const std::string STATS_FILE =
+    "// Persistent data for addon 'sms_stats'\n// Automatically maintained\n\n"
+    "{\"stats\" : {\"history\" : [{\"stages\" : {}}]}}\n";
 
 TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {
   struct Case {
@@ -45,6 +49,8 @@ TEST(ResultsFileTest, TheContentPicksTheReaderAndTheNameOnlyWhenNoneTakesIt) {
       {"{\"Sessions\": []}", "results.txt", ResultsStatus::NoDriver, NO_CAR},
       {"{\"name\": \"Cup\"}", "league.json", ResultsStatus::NotResults, NOT_SERVER_JSON},
       {"{\"name\": \"Cup\"}", "notes", ResultsStatus::NotResults, NOT_RESULTS},
+      {STATS_FILE, "sms_stats_data.txt", ResultsStatus::NoDriver,
+       "No results: no stage of the file's events has a car."},
       {"", "txt", ResultsStatus::NotResults, NOT_RESULTS},
   };
   for (const Case& c : cases) {
@@ -106,6 +112,8 @@ TEST(ResultsFileTest, AFileBeingWrittenIsNotWholeInAnyFormat) {
       {xml.substr(0, xml.size() - 20), "race.xml", false},
       {json, "race.json", true},
       {json.substr(0, json.size() - 3), "race.json", false},
+      {STATS_FILE, "sms_stats_data.json", true},
+      {STATS_FILE.substr(0, STATS_FILE.size() - 4), "sms_stats_data.json", false},
       {"a shopping list", "list.md", true},  // no reader's: read now, to say so
   };
   for (const auto& c : cases) {

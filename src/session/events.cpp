@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "session/grid.h"
 #include "session/iso_date.h"
@@ -73,10 +74,13 @@ Event StartEvent(const Session& first) {
 std::vector<Event> GroupEvents(std::vector<Session> sessions) {
   std::vector<Event> events;
   std::map<EventKey, std::size_t> indexes;
-  // A file's sessions go with its first, even when they run past midnight.
-  std::map<std::string, EventKey> keysOfFiles;
+  // The sessions of an event of a file go with its first, even when they run
+  // past midnight.
+  std::map<std::pair<std::string, int>, EventKey> keysOfFiles;
   for (Session& session : sessions) {
-    const EventKey& key = keysOfFiles.emplace(session.file, KeyOf(session)).first->second;
+    const EventKey& key =
+        keysOfFiles.emplace(std::pair(session.file, session.eventInFile), KeyOf(session))
+            .first->second;
     const auto [found, added] = indexes.emplace(key, events.size());
     if (added) events.push_back(StartEvent(session));
     events[found->second].sessions.push_back(std::move(session));

@@ -8,8 +8,8 @@ namespace pitboard {
 
 // Groups classified sessions into events: those of one folder, one day (the
 // date part of isoDate, else the date as written) and one track; every session
-// of one file goes with the file's first, so one file is one event even when
-// its sessions run past midnight. Events keep the order in which their first
+// of one event of a file (eventInFile) goes with its first, so it stays one
+// event even when its sessions run past midnight. Events keep the order in which their first
 // session was given; the sessions of an event are ordered by their date and
 // time, then as given. Each session gets its number within its kind in its
 // event, and a race whose drivers have no qualifying time takes its grid from

@@ -49,6 +49,26 @@ TEST(EventsTest, TheSessionsOfOneFileAreOneEventPastMidnight) {
   EXPECT_EQ(events[1].sessions.at(0).file, "a/sunday.xml");
 }
 
+// A server's stats file: its history's events are told apart as the files
+// of a folder are, and each stays whole past midnight.
+TEST(EventsTest, TheEventsOfAServersHistoryInOneFileAreEventsOfTheirOwn) {
+  const std::string file = "a/sms_stats_data.json";
+  std::vector<Session> sessions = {
+      MakeSession(file, SessionKind::Race, "2024-03-02T20:00:00", "Fuji"),
+      MakeSession(file, SessionKind::Qualifying, "2024-03-09T19:00:00", "Fuji"),
+      MakeSession(file, SessionKind::Race, "2024-03-09T23:30:00", "Fuji"),
+      MakeSession(file, SessionKind::Race, "2024-03-10T00:10:00", "Fuji"),
+  };
+  const int eventsInFile[] = {1, 2, 3, 3};
+  for (std::size_t i = 0; i < sessions.size(); ++i) sessions[i].eventInFile = eventsInFile[i];
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].isoDate, "2024-03-02");
+  ASSERT_EQ(events[1].sessions.size(), 3u);
+  EXPECT_EQ(events[1].sessions[2].isoDate, "2024-03-10T00:10:00");
+  EXPECT_EQ(events[1].sessions[2].number, 2);
+}
+
 TEST(EventsTest, OneFolderOneDayOneTrackMakeAnEvent) {
   std::vector<Session> sessions = {
       MakeSession("a/x_Race1.txt", SessionKind::Race, "2024-03-02T20:00:00", "Anderstorp"),

@@ -168,6 +168,7 @@ struct Session {
   int number = 1;                 // 1, 2, ... within its kind in its event
   std::string file;               // the file's path as given (UTF-8)
   int indexInFile = 1;            // 1 for a file's first session, 2 for the next...
+  int eventInFile = 1;            // files of many events (a server's history): 1, 2, ...
   // What the file says of all its sessions, or of this one.
   std::optional<std::string> game;      // the game that wrote the file
   std::optional<std::string> version;   // the game's version

@@ -1,6 +1,7 @@
 #include "site/folder_site.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "formats/results_file.h"
@@ -92,6 +93,7 @@ Session Outline(Session&& session) {
   outline.kindFromFileName = session.kindFromFileName;
   outline.file = std::move(session.file);
   outline.indexInFile = session.indexInFile;
+  outline.eventInFile = session.eventInFile;
   outline.game = std::move(session.game);
   outline.dateText = std::move(session.dateText);
   outline.isoDate = std::move(session.isoDate);
@@ -143,16 +145,24 @@ class TwoPassBuild {
 
  private:
   // The event's logs read again, in the order they were first read, and grouped
-  // as before; a log that changed in between is named in the outcome.
+  // as before (of a file of many events, the sessions of this one's); a log that
+  // changed in between is named in the outcome.
   std::vector<Event> ReadEventAgain(const Event& event) {
     std::vector<std::pair<std::size_t, std::wstring>> logs;
-    for (const Session& session : event.sessions) logs.push_back(m_order.at(session.file));
+    std::set<std::pair<std::string, int>> eventsInFiles;
+    for (const Session& session : event.sessions) {
+      logs.push_back(m_order.at(session.file));
+      eventsInFiles.emplace(session.file, session.eventInFile);
+    }
     std::sort(logs.begin(), logs.end());
     logs.erase(std::unique(logs.begin(), logs.end()), logs.end());
     std::vector<Session> sessions;
     for (const auto& [order, path] : logs) {
-      for (Session& session : ReadLog(path, m_fallback, m_outcome))
-        sessions.push_back(std::move(session));
+      for (Session& session : ReadLog(path, m_fallback, m_outcome)) {
+        if (eventsInFiles.count({session.file, session.eventInFile}) > 0) {
+          sessions.push_back(std::move(session));
+        }
+      }
     }
     std::vector<Event> events = GroupEvents(std::move(sessions));
     if (events.size() != 1 || events[0].sessions.size() != event.sessions.size()) {

@@ -126,6 +126,27 @@ TEST_F(SiteCommandTest, AnInputThatCantBeReadLeavesTheSiteAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(m_folder.Path("elsewhere")));
 }
 
+// A server's stats file holds many events: each gets its pages; a stats file
+// cut short is named in one line and the rest of the folder is built.
+TEST_F(SiteCommandTest, EveryEventOfAServersStatsFileAndACutOneNamed) {
+  std::filesystem::create_directories(m_folder.Path("logs"));
+  std::filesystem::copy_file(
+      EXAMPLES +
+          "reallogs/sms/projectcars2-server/multiple.races.from.modified.dsms_stats.lua.file.json",
+      m_folder.Path("logs/sms_stats_data.json"));
+  m_folder.Write("logs/other_server.json", "// Persistent data\n{\"stats\" : {\"history\" : [");
+  const Finished run = Site({"-o", Path("site"), Path("logs")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + Path("logs") +
+                         "/other_server.json: Not a whole stats file: its JSON ends early (is the "
+                         "server still writing it?).\n");
+  EXPECT_EQ(FileNames("site"), (Names{"index.html", "2017-12-06_snetterton-100_race1.html",
+                                      "2017-12-07_knockhill-international-reverse_practice1.html",
+                                      "2017-12-07_knockhill-international-reverse_race1.html",
+                                      "2017-12-07_cadwell-park-woodland_practice1.html",
+                                      "2017-12-07_cadwell-park-woodland_race1.html"}));
+}
+
 TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
   // A folder where a page goes: the page can't be put there.
   std::filesystem::create_directories(m_folder.Path("site/2024-03-02_anderstorp_race1.html"));

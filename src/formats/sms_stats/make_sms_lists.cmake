@@ -1,0 +1,61 @@
+# Writes OUT, the C++ tables of one server's lists, from LIST
+# (data/<game>-server-lists.json: the vehicles with their class, the vehicle
+# classes and the tracks, each {"id" or "value", "name"}). The table is named
+# after the game, the file name's first piece: AMS2_LISTS, PC2_LISTS, PC1_LISTS.
+#
+#   cmake -DLIST=data/ams2-server-lists.json -DOUT=sms_lists_ams2.cpp -P make_sms_lists.cmake
+cmake_minimum_required(VERSION 3.19)
+
+# `text` as a C++ string literal.
+function(quoted text out)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# The rows {id, name, class} of the list `key` of `json`, the id under `id_key`.
+function(list_rows json key id_key out)
+  set(rows "")
+  string(JSON count LENGTH "${json}" response ${key} list)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON entry GET "${json}" response ${key} list ${i})
+      string(JSON id GET "${entry}" ${id_key})
+      string(JSON name GET "${entry}" name)
+      string(JSON class ERROR_VARIABLE missing GET "${entry}" class)
+      if(missing)
+        set(class "")
+      endif()
+      if(NOT id MATCHES "^-?[0-9]+$" OR id LESS -2147483647 OR id GREATER 2147483647)
+        message(FATAL_ERROR "${LIST}: ${key}: not a 32-bit id: ${id}")
+      endif()
+      quoted("${name}" name)
+      quoted("${class}" class)
+      string(APPEND rows "    {${id}, ${name}, ${class}},\n")
+    endforeach()
+  endif()
+  set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
+get_filename_component(file "${LIST}" NAME)
+string(REGEX REPLACE "-.*" "" game "${file}")
+string(TOUPPER "${game}" game)
+file(READ "${LIST}" json)
+set(code "// Written by the build from data/${file}: edit that, not this.\n")
+string(APPEND code "#include \"formats/sms_stats/sms_lists.h\"\n\nnamespace pitboard {\nnamespace {\n")
+foreach(part vehicles vehicle_classes tracks)
+  set(id_key id)
+  if(part STREQUAL vehicle_classes)
+    set(id_key value)
+  endif()
+  list_rows("${json}" ${part} ${id_key} rows)
+  string(TOUPPER "${part}" name)
+  string(APPEND code "\nconst SmsListEntry ${name}[] = {\n${rows}};\n")
+endforeach()
+string(APPEND code "\n}  // namespace\n\n")
+string(APPEND code "extern const SmsList ${game}_LISTS = {VEHICLES, VEHICLE_CLASSES, TRACKS};\n")
+string(APPEND code "\n}  // namespace pitboard\n")
+file(WRITE "${OUT}.new" "${code}")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")
