@@ -1,19 +1,16 @@
 // Assetto Corsa's own results over any bytes, as the content detection hands
 // them over: every session classified, memory linear in the file, each car once,
 // cuts never negative, and a JSON document that is valid UTF-8 JSON.
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/client_json/client_json_reader.h"
 #include "formats/readers.h"
-#include "formats/results_file.h"
 #include "fuzz/fuzz_support.h"
-#include "json/events_json.h"
-#include "session/events.h"
-#include "text/code_page.h"
+#include "fuzz/reading_checks.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -44,22 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes = AsBytes(data, size);
   if (!IsClientJson(bytes.substr(0, HEAD_SIZE))) return 0;
 
-  ResultsFile results = ReadResultsBytes(bytes, "race_out.json", Windows1252());
-  FUZZ_CHECK(results.status != ResultsStatus::NotOpened);
-  FUZZ_CHECK((results.status == ResultsStatus::Read) == !results.sessions.empty());
-  FUZZ_CHECK(results.status == ResultsStatus::Read || !results.problem.empty());
-  if (results.status == ResultsStatus::Read || results.status == ResultsStatus::NoDriver) {
-    FUZZ_CHECK(IsWholeClientJson(bytes));
-  }
-  std::size_t laps = 0;
-  for (const Session& session : results.sessions) {
-    CheckSession(session);
-    for (const DriverResult& car : session.results) laps += car.lapTimes.size();
-  }
+  std::vector<Session> sessions = CheckedReading(bytes, "race_out.json");
+  for (const Session& session : sessions) CheckSession(session);
   // Memory stays linear in the file: a lap takes two bytes of it at least.
-  FUZZ_CHECK(laps <= size / 2);
-
-  const std::vector<Event> events = GroupEvents(std::move(results.sessions));
-  FUZZ_CHECK(nlohmann::json::accept(EventsJson(events)));
+  FUZZ_CHECK(LapsOf(sessions) <= size / 2);
+  CheckEventsJson(std::move(sessions));
   return 0;
 }

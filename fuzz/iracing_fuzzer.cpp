@@ -1,18 +1,15 @@
 // iRacing's results over any bytes, as the content detection hands them over:
 // every session classified in the order run, each entrant once, a team's
 // drivers consistent, and a JSON document that is valid UTF-8 JSON.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/iracing/iracing_reader.h"
 #include "formats/readers.h"
-#include "formats/results_file.h"
 #include "fuzz/fuzz_support.h"
-#include "json/events_json.h"
-#include "session/events.h"
-#include "text/code_page.h"
+#include "fuzz/reading_checks.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -43,16 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes = AsBytes(data, size);
   if (!IsIracingJson(bytes.substr(0, HEAD_SIZE))) return 0;
 
-  ResultsFile results = ReadResultsBytes(bytes, "results.json", Windows1252());
-  FUZZ_CHECK(results.status != ResultsStatus::NotOpened);
-  FUZZ_CHECK((results.status == ResultsStatus::Read) == !results.sessions.empty());
-  FUZZ_CHECK(results.status == ResultsStatus::Read || !results.problem.empty());
-  if (results.status == ResultsStatus::Read || results.status == ResultsStatus::NoDriver) {
-    FUZZ_CHECK(IsWholeIracingJson(bytes));
-  }
-  for (const Session& session : results.sessions) CheckSession(session);
-
-  const std::vector<Event> events = GroupEvents(std::move(results.sessions));
-  FUZZ_CHECK(nlohmann::json::accept(EventsJson(events)));
+  std::vector<Session> sessions = CheckedReading(bytes, "results.json");
+  for (const Session& session : sessions) CheckSession(session);
+  CheckEventsJson(std::move(sessions));
   return 0;
 }

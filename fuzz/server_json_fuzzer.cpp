@@ -2,19 +2,16 @@
 // detection hands them over: every session classified, memory linear in the
 // file, each car once, a shared car's drivers and laps consistent, and a JSON
 // document that is valid UTF-8 JSON.
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/readers.h"
-#include "formats/results_file.h"
 #include "formats/server_json/server_json_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "session/events.h"
-#include "json/events_json.h"
-#include "text/code_page.h"
+#include "fuzz/reading_checks.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -64,24 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes = AsBytes(data, size);
   if (!IsServerJson(bytes.substr(0, HEAD_SIZE))) return 0;
 
-  ResultsFile results = ReadResultsBytes(bytes, "190101_120000_R.json", Windows1252());
-  FUZZ_CHECK(results.status != ResultsStatus::NotOpened);
-  FUZZ_CHECK((results.status == ResultsStatus::Read) == !results.sessions.empty());
-  FUZZ_CHECK(results.status == ResultsStatus::Read || !results.problem.empty());
-  // A file read at all parsed whole, which is when the watch reads it.
-  if (results.status == ResultsStatus::Read || results.status == ResultsStatus::NoDriver) {
-    FUZZ_CHECK(IsWholeServerJson(bytes));
-  }
-  std::size_t laps = 0;
-  for (const Session& session : results.sessions) {
-    CheckSession(session);
-    for (const DriverResult& car : session.results) laps += car.lapTimes.size();
-  }
+  std::vector<Session> sessions = CheckedReading(bytes, "190101_120000_R.json");
+  for (const Session& session : sessions) CheckSession(session);
   // Memory stays linear in the file: a lap takes two bytes of it at least.
-  FUZZ_CHECK(laps <= size / 2);
-
-  const std::vector<Event> events = GroupEvents(std::move(results.sessions));
-  const std::string document = EventsJson(events);
-  FUZZ_CHECK(nlohmann::json::accept(document));
+  FUZZ_CHECK(LapsOf(sessions) <= size / 2);
+  CheckEventsJson(std::move(sessions));
   return 0;
 }

@@ -2,18 +2,15 @@
 // servers over any bytes, as the content detection hands them over: every
 // session classified, each car once, laps no more than the file's Lap events
 // can hold, and a JSON document that is valid UTF-8 JSON.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/readers.h"
-#include "formats/results_file.h"
 #include "formats/sms_stats/sms_stats_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "json/events_json.h"
-#include "session/events.h"
-#include "text/code_page.h"
+#include "fuzz/reading_checks.h"
 
 namespace pitboard::fuzz {
 namespace {
@@ -47,24 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes = AsBytes(data, size);
   if (!IsSmsStats(bytes.substr(0, HEAD_SIZE))) return 0;
 
-  ResultsFile results = ReadResultsBytes(bytes, "sms_stats_data.json", Windows1252());
-  FUZZ_CHECK(results.status != ResultsStatus::NotOpened);
-  FUZZ_CHECK((results.status == ResultsStatus::Read) == !results.sessions.empty());
-  FUZZ_CHECK(results.status == ResultsStatus::Read || !results.problem.empty());
-  // A file read at all parsed whole, which is when the watch reads it.
-  if (results.status == ResultsStatus::Read || results.status == ResultsStatus::NoDriver) {
-    FUZZ_CHECK(IsWholeSmsStats(bytes));
-  }
-  std::size_t laps = 0;
-  for (const Session& session : results.sessions) {
-    CheckSession(session);
-    for (const DriverResult& car : session.results) laps += car.lapTimes.size();
-  }
+  std::vector<Session> sessions = CheckedReading(bytes, "sms_stats_data.json");
+  for (const Session& session : sessions) CheckSession(session);
   // A Lap event takes "Lap" and its braces at least: memory stays linear.
-  FUZZ_CHECK(laps <= size / 4);
-
-  const std::vector<Event> events = GroupEvents(std::move(results.sessions));
-  const std::string document = EventsJson(events);
-  FUZZ_CHECK(nlohmann::json::accept(document));
+  FUZZ_CHECK(LapsOf(sessions) <= size / 4);
+  CheckEventsJson(std::move(sessions));
   return 0;
 }

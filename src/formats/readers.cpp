@@ -5,6 +5,7 @@
 #include "formats/client_json/client_json_reader.h"
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/iracing/iracing_reader.h"
+#include "formats/json_kit/json_file.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
 #include "formats/server_json/server_json_reader.h"
 #include "formats/sms_stats/sms_stats_reader.h"
@@ -22,12 +23,12 @@ constexpr ResultsReader READERS[] = {
      IsCompleteRfactorXml},
     {"the JSON results of Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers",
      "servers' JSON results", "Assetto Corsa Competizione, Assetto Corsa, RaceRoom", ".json",
-     IsServerJson, ReadServerJson, IsWholeServerJson},
+     IsServerJson, ReadServerJson, IsWholeJson},
     {"iRacing's JSON results", "JSON results", "iRacing", ".json", IsIracingJson, ReadIracingJson,
-     IsWholeIracingJson},
+     IsWholeJson},
     {"Assetto Corsa's own JSON results (race_out.json)",
      "race_out.json, the game's own JSON results", "Assetto Corsa", ".json", IsClientJson,
-     ReadClientJson, IsWholeClientJson},
+     ReadClientJson, IsWholeJson},
     {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers",
      "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2", ".json", IsSmsStats,
      ReadSmsStats, IsWholeSmsStats},

@@ -19,7 +19,4 @@ bool IsClientJson(std::string_view head);
 // results: ..."); NotResults for a file that isn't whole JSON, or none of these.
 ResultsFile ReadClientJson(std::string_view bytes, std::string_view file, const CodePage& fallback);
 
-// True when `bytes` are one whole JSON value.
-bool IsWholeClientJson(std::string_view bytes);
-
 }  // namespace pitboard

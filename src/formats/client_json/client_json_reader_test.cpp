@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/json_kit/json_file.h"
 #include "formats/kit/finish.h"
 
 namespace pitboard {
@@ -116,8 +117,8 @@ TEST(ClientJsonReaderTest, FilesThatArentWholeSayWhy) {
   const ResultsFile cut = Read(whole.substr(0, whole.size() / 2));
   EXPECT_EQ(cut.status, ResultsStatus::NotResults);
   EXPECT_NE(cut.problem.find("ends early"), std::string::npos) << cut.problem;
-  EXPECT_FALSE(IsWholeClientJson(whole.substr(0, whole.size() / 2)));
-  EXPECT_TRUE(IsWholeClientJson(whole));
+  EXPECT_FALSE(IsWholeJson(whole.substr(0, whole.size() / 2)));
+  EXPECT_TRUE(IsWholeJson(whole));
   const ResultsFile other = Read("{\"track\": \"monza\", \"sessions\": []}");
   EXPECT_EQ(other.status, ResultsStatus::NotResults);
   EXPECT_NE(other.problem.find("race_out.json"), std::string::npos) << other.problem;

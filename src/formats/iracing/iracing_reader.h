@@ -20,7 +20,4 @@ bool IsIracingJson(std::string_view head);
 ResultsFile ReadIracingJson(std::string_view bytes, std::string_view file,
                             const CodePage& fallback);
 
-// True when `bytes` are one whole JSON value.
-bool IsWholeIracingJson(std::string_view bytes);
-
 }  // namespace pitboard

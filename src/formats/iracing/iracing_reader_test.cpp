@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/json_kit/json_file.h"
 #include "formats/kit/finish.h"
 
 namespace pitboard {
@@ -185,7 +186,7 @@ TEST(IracingReaderTest, FilesThatArentWholeIracingResultsSayWhy) {
     const ResultsFile file = Read(c.bytes);
     EXPECT_EQ(file.status, c.status) << c.bytes;
     EXPECT_NE(file.problem.find(c.problem), std::string::npos) << c.bytes << ": " << file.problem;
-    EXPECT_EQ(IsWholeIracingJson(c.bytes), c.whole) << c.bytes;
+    EXPECT_EQ(IsWholeJson(c.bytes), c.whole) << c.bytes;
   }
 }
 

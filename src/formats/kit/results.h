@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "session/session.h"
@@ -26,5 +28,23 @@ struct ResultsFile {
   // NotOpenedProblem gives it. Empty when read.
   std::string problem;
 };
+
+// A file that gave no session: `status` and why.
+inline ResultsFile ResultsProblem(ResultsStatus status, std::string problem) {
+  ResultsFile results;
+  results.status = status;
+  results.problem = std::move(problem);
+  return results;
+}
+
+// A file of a format read: Read with its `sessions`, or NoDriver and
+// `noDriver` when it has none.
+inline ResultsFile ResultsOf(std::vector<Session> sessions, std::string_view noDriver) {
+  if (sessions.empty()) return ResultsProblem(ResultsStatus::NoDriver, std::string(noDriver));
+  ResultsFile results;
+  results.status = ResultsStatus::Read;
+  results.sessions = std::move(sessions);
+  return results;
+}
 
 }  // namespace pitboard

@@ -21,8 +21,4 @@ bool IsServerJson(std::string_view head);
 // file that isn't whole JSON, or holds none of the three's results.
 ResultsFile ReadServerJson(std::string_view bytes, std::string_view file, const CodePage& fallback);
 
-// True when `bytes` are one whole JSON value: a server has written the file to
-// its end (a half-written one isn't, and can't be read yet).
-bool IsWholeServerJson(std::string_view bytes);
-
 }  // namespace pitboard

@@ -74,15 +74,6 @@ TEST(ServerJsonReaderTest, AFileThatIsNoWholeResultsSaysWhy) {
   }
 }
 
-TEST(ServerJsonReaderTest, AFileIsWholeOnceItParsesToItsEnd) {
-  const std::string whole = Utf16Le("{\"Sessions\": [{\"Type\": \"Race\"}]}\r\n");
-  EXPECT_TRUE(IsWholeServerJson(whole));
-  EXPECT_TRUE(IsWholeServerJson("\xEF\xBB\xBF{\"a\": \"M\xF6ller\"}"));
-  EXPECT_FALSE(IsWholeServerJson(whole.substr(0, whole.size() - 6)));
-  EXPECT_FALSE(IsWholeServerJson(""));
-  EXPECT_FALSE(IsWholeServerJson("{\"a\": 1}}"));
-}
-
 // The real files: how many sessions and cars, who won each session, and the
 // shapes each file shows.
 TEST(ServerJsonReaderTest, ReadsTheRealFiles) {

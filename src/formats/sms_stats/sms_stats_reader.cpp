@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/json_kit/json_file.h"
 #include "formats/json_kit/json_text.h"
 #include "formats/json_kit/json_values.h"
 #include "formats/json_kit/record_stream.h"
@@ -14,28 +15,19 @@
 namespace pitboard {
 namespace {
 
-constexpr std::string_view BLANKS = " \t\r\n";
-constexpr std::string_view ROOT_KEYS[] = {"\"next_history_index\"", "\"stats\""};
+constexpr std::string_view ROOT_KEYS[] = {"next_history_index", "stats"};
 
 constexpr std::string_view HISTORY[] = {"stats", "history", ANY_ELEMENT};
 constexpr RecordPath PATHS[] = {HISTORY};
 
 constexpr std::string_view NOT_WHOLE =
     "Not a whole stats file: its JSON ends early (is the server still writing it?).";
-constexpr std::string_view TOO_DEEP = "Not a results file: its JSON nests too deep.";
 constexpr std::string_view NO_HISTORY =
     "Not a results file: a server stats file without the history of its events.";
 constexpr std::string_view NO_CAR = "No results: no stage of the file's events has a car.";
 
 // Keys of the setup only the first game's server writes.
 constexpr std::string_view FIRST_GAME_SETUP_KEYS[] = {"Race1Length", "Practice1Length"};
-
-ResultsFile Problem(ResultsStatus status, std::string problem) {
-  ResultsFile results;
-  results.status = status;
-  results.problem = std::move(problem);
-  return results;
-}
 
 // How many of the vehicle and track ids of `entry` the lists of `game` know.
 int KnownIds(const Json& entry, SmsGame game) {
@@ -119,35 +111,11 @@ class StatsHistory final : public RecordSink {
   std::vector<Session> m_sessions;
 };
 
-// A sink that takes nothing: the reading only tells whether the text is JSON.
-class NoRecords final : public RecordSink {
- public:
-  std::span<const RecordPath> Paths() const override { return {}; }
-  void RootKey(std::string_view) override {}
-  void Take(std::size_t, std::span<const std::size_t>, Json) override {}
-};
-
-// "Not valid JSON: it breaks at line 3, column 17." Lines count those of the file.
-std::string MalformedProblem(const StatsJson& json, std::string_view text, std::size_t at) {
-  const std::string_view before = text.substr(0, at);
-  const std::size_t lineStart = before.rfind('\n');
-  const auto line = json.firstLine + std::count(before.begin(), before.end(), '\n');
-  const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-  return "Not valid JSON: it breaks at line " + std::to_string(line) + ", column " +
-         std::to_string(column) + ".";
-}
-
 }  // namespace
 
 bool IsSmsStats(std::string_view head) {
   std::string storage;
-  const std::string_view text = StatsJsonOf(head, storage).text;
-  const std::size_t first = text.find_first_not_of(BLANKS);
-  if (first == std::string_view::npos || text[first] != '{') return false;
-  const std::size_t key = text.find_first_not_of(BLANKS, first + 1);
-  if (key == std::string_view::npos) return false;
-  return std::any_of(std::begin(ROOT_KEYS), std::end(ROOT_KEYS),
-                     [&](std::string_view root) { return text.substr(key).starts_with(root); });
+  return IsJsonObjectFirstKey(StatsJsonOf(head, storage).text, ROOT_KEYS);
 }
 
 ResultsFile ReadSmsStats(std::string_view bytes, std::string_view file, const CodePage& fallback) {
@@ -159,33 +127,18 @@ ResultsFile ReadSmsStats(std::string_view bytes, std::string_view file, const Co
     const std::string_view text = JsonTextOf(json.text, fallback, storage);
     RecordSink* const sinks[] = {&history};
     const JsonReading reading = StreamRecords(text, sinks);
-    switch (reading.outcome) {
-      case JsonOutcome::Whole:
-        break;
-      case JsonOutcome::Cut:
-        return Problem(ResultsStatus::NotResults, std::string(NOT_WHOLE));
-      case JsonOutcome::TooDeep:
-        return Problem(ResultsStatus::NotResults, std::string(TOO_DEEP));
-      case JsonOutcome::Malformed:
-        return Problem(ResultsStatus::NotResults, MalformedProblem(json, text, reading.errorAt));
+    if (std::optional<std::string> problem =
+            JsonReadingProblem(reading, text, NOT_WHOLE, json.firstLine)) {
+      return ResultsProblem(ResultsStatus::NotResults, std::move(*problem));
     }
   }
-  if (!history.Found()) return Problem(ResultsStatus::NotResults, std::string(NO_HISTORY));
-  ResultsFile results;
-  results.sessions = history.TakeSessions();
-  if (results.sessions.empty()) return Problem(ResultsStatus::NoDriver, std::string(NO_CAR));
-  results.status = ResultsStatus::Read;
-  return results;
+  if (!history.Found()) return ResultsProblem(ResultsStatus::NotResults, std::string(NO_HISTORY));
+  return ResultsOf(history.TakeSessions(), NO_CAR);
 }
 
 bool IsWholeSmsStats(std::string_view bytes) {
   std::string withoutComments;
-  std::string storage;
-  NoRecords none;
-  RecordSink* const sinks[] = {&none};
-  const std::string_view text =
-      JsonTextOf(StatsJsonOf(bytes, withoutComments).text, Windows1252(), storage);
-  return StreamRecords(text, sinks).outcome == JsonOutcome::Whole;
+  return IsWholeJson(StatsJsonOf(bytes, withoutComments).text);
 }
 
 }  // namespace pitboard
