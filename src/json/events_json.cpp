@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 
 #include "json/json_values.h"
 #include "report/page_in_memory.h"
@@ -34,68 +36,98 @@ json DateOf(const std::optional<std::string>& isoDate, const std::optional<std::
   return isoDate ? json(*isoDate) : OrNull(text);
 }
 
-// A lap holds numbers only, and a driver of a long race thousands of laps:
-// they are written straight, without a tree of the library's values each, in
-// the text the library gives integers and null. The names are spelled here.
-class LapWriter {
+// Writes values straight as JSON text, in the text the library gives the same
+// values, without a tree of the library's values each: a driver of a long race
+// has thousands of laps, a long race thousands of results. Texts of printable
+// ASCII needing no escape (most names) go straight, others through the library.
+class JsonOut {
   static constexpr char FIRST_PRINTABLE = ' ';
   static constexpr char LAST_PRINTABLE = '~';
 
  public:
-  LapWriter(PageWriter& out, const std::vector<CarDriver>& drivers)
-      : m_out(out), m_drivers(drivers) {}
+  explicit JsonOut(PageWriter& out) : m_out(out) {}
 
-  void Put(const LapResult& lap, std::size_t index) {
-    m_out.PutBytes(index == 0 ? "{\"lap\":" : ",{\"lap\":");
-    PutNumber(static_cast<int64_t>(index + 1));
-    m_out.PutBytes(",\"ms\":");
-    PutNumber(lap.ms);
-    m_out.PutBytes(",\"position\":");
-    PutNumber(lap.position);
-    m_out.PutBytes(",\"crossingMs\":");
-    PutNumber(lap.crossingMs);
-    m_out.PutBytes(",\"sectorsMs\":");
-    PutSectors(lap.sectorsMs);
-    m_out.PutBytes(lap.pit ? ",\"pit\":true" : ",\"pit\":false");
-    m_out.PutBytes(lap.valid ? ",\"valid\":true" : ",\"valid\":false");
-    m_out.PutBytes(",\"compound\":");
-    PutText(lap.compound ? &*lap.compound : nullptr);
-    m_out.PutBytes(",\"driver\":");
-    PutText(DriverName(lap.driver));
-    m_out.PutBytes("}");
+  void Bytes(std::string_view bytes) { m_out.PutBytes(bytes); }
+  void Value(int64_t value) {
+    char digits[std::numeric_limits<int64_t>::digits10 + 2];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    m_out.PutBytes(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
-
- private:
-  template <typename T>
-  void PutNumber(const std::optional<T>& value) {
-    if (value) {
-      PutNumber(static_cast<int64_t>(*value));
-    } else {
-      m_out.PutBytes("null");
-    }
-  }
-  // null where the file gives no sectors.
-  void PutSectors(const std::vector<std::optional<int32_t>>& sectors) {
-    if (sectors.empty()) return m_out.PutBytes("null");
-    for (std::size_t i = 0; i < sectors.size(); ++i) {
-      m_out.PutBytes(i == 0 ? "[" : ",");
-      PutNumber(sectors[i]);
-    }
-    m_out.PutBytes("]");
-  }
-  // A text as the library writes it; one of printable ASCII needing no escape
-  // (a compound, most names) straight, without a value of the library's.
-  void PutText(const std::string* text) {
-    if (!text) return m_out.PutBytes("null");
-    if (std::all_of(text->begin(), text->end(), [](char c) {
+  void Value(int value) { Value(static_cast<int64_t>(value)); }
+  void Value(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) {
           return c >= FIRST_PRINTABLE && c <= LAST_PRINTABLE && c != '"' && c != '\\';
         })) {
       m_out.PutBytes("\"");
-      m_out.PutBytes(*text);
+      m_out.PutBytes(text);
       m_out.PutBytes("\"");
       return;
     }
-    m_out.PutBytes(JsonText(json(*text)));
+    m_out.PutBytes(JsonText(json(text)));
+  }
+  void Value(const std::string* text) {
+    if (!text) return m_out.PutBytes("null");
+    Value(*text);
+  }
+  void Value(double value) { m_out.PutBytes(JsonText(json(value))); }
+  template <typename T>
+  void Value(const std::optional<T>& value) {
+    if (!value) return m_out.PutBytes("null");
+    if constexpr (std::is_integral_v<T>) {
+      Value(static_cast<int64_t>(*value));
+    } else {
+      Value(*value);
+    }
+  }
+  // "name":value, then a comma: the fields of an object left open.
+  template <typename T>
+  void Field(std::string_view name, const T& value) {
+    m_out.PutBytes("\"");
+    m_out.PutBytes(name);
+    m_out.PutBytes("\":");
+    Value(value);
+    m_out.PutBytes(",");
+  }
+
+ private:
+  PageWriter& m_out;
+};
+
+// A lap holds numbers only, and a driver of a long race thousands of laps. The
+// names are spelled here.
+class LapWriter {
+ public:
+  LapWriter(JsonOut& out, const std::vector<CarDriver>& drivers) : m_out(out), m_drivers(drivers) {}
+
+  void Put(const LapResult& lap, std::size_t index) {
+    m_out.Bytes(index == 0 ? "{\"lap\":" : ",{\"lap\":");
+    m_out.Value(static_cast<int64_t>(index + 1));
+    m_out.Bytes(",\"ms\":");
+    m_out.Value(lap.ms);
+    m_out.Bytes(",\"position\":");
+    m_out.Value(lap.position);
+    m_out.Bytes(",\"crossingMs\":");
+    m_out.Value(lap.crossingMs);
+    m_out.Bytes(",\"sectorsMs\":");
+    PutSectors(lap.sectorsMs);
+    m_out.Bytes(lap.pit ? ",\"pit\":true" : ",\"pit\":false");
+    m_out.Bytes(lap.valid ? ",\"valid\":true" : ",\"valid\":false");
+    m_out.Bytes(",\"compound\":");
+    m_out.Value(lap.compound ? &*lap.compound : nullptr);
+    m_out.Bytes(",\"driver\":");
+    m_out.Value(DriverName(lap.driver));
+    m_out.Bytes("}");
+  }
+
+ private:
+  // null where the file gives no sectors.
+  void PutSectors(const std::vector<std::optional<int32_t>>& sectors) {
+    if (sectors.empty()) return m_out.Bytes("null");
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+      m_out.Bytes(i == 0 ? "[" : ",");
+      m_out.Value(sectors[i]);
+    }
+    m_out.Bytes("]");
   }
   const std::string* DriverName(const std::optional<int>& index) const {
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= m_drivers.size()) {
@@ -103,23 +135,10 @@ class LapWriter {
     }
     return &m_drivers[static_cast<std::size_t>(*index)].name;
   }
-  void PutNumber(int64_t value) {
-    char digits[std::numeric_limits<int64_t>::digits10 + 2];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    m_out.PutBytes(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-  }
 
-  PageWriter& m_out;
+  JsonOut& m_out;
   const std::vector<CarDriver>& m_drivers;
 };
-
-json DriversOf(const DriverResult& driver) {
-  json drivers = json::array();
-  for (const CarDriver& one : driver.drivers) {
-    drivers.push_back({{"name", one.name}, {"laps", one.laps}});
-  }
-  return drivers;
-}
 
 json IncidentsOf(const Session& session) {
   json incidents = json::array();
@@ -152,42 +171,50 @@ json PenaltiesOf(const Session& session) {
   return penalties;
 }
 
-// The fields of a driver but his lap times, which come last.
-json ResultHead(const DriverResult& driver) {
-  return {
-      {"position", driver.position},
-      {"slot", driver.slot},
-      {"name", driver.name},
-      {"player", OrNull(driver.player)},
-      {"vehicle", OrNull(driver.vehicle)},
-      {"vehicleNumber", OrNull(driver.vehicleNumber)},
-      {"team", OrNull(driver.team)},
-      {"status", StatusName(driver.status)},
-      {"reason", OrNull(driver.reason)},
-      {"reasonText", driver.reasonText},
-      {"laps", driver.laps},
-      {"raceTimeMs", OrNull(driver.raceTimeMs)},
-      {"gapMs", OrNull(driver.gapMs)},
-      {"gapLaps", driver.gapLaps},
-      {"intervalMs", OrNull(driver.intervalMs)},
-      {"intervalLaps", driver.intervalLaps},
-      {"bestLapMs", OrNull(driver.bestLapMs)},
-      {"bestLapNumber", OrNull(driver.bestLapNumber)},
-      {"qualTimeMs", OrNull(driver.qualTimeMs)},
-      {"grid", OrNull(driver.grid)},
-      {"positionsGained", OrNull(driver.positionsGained)},
-      {"lapsLed", OrNull(driver.lapsLed)},
-      {"lapDistance", OrNull(driver.lapDistance)},
-      {"penalty", OrNull(driver.penalty)},
-      {"fines", OrNull(driver.fines)},
-      {"class", OrNull(driver.carClass)},
-      {"category", OrNull(driver.category)},
-      {"classPosition", OrNull(driver.classPosition)},
-      {"pitStops", OrNull(driver.pitStops)},
-      {"cuts", OrNull(driver.cuts)},
-      {"incidentPoints", OrNull(driver.incidentPoints)},
-      {"drivers", DriversOf(driver)},
-  };
+// The fields of a driver but his lap times, which come last: the object is
+// left open for them.
+void PutResultHead(JsonOut& out, const DriverResult& driver) {
+  out.Bytes("{");
+  out.Field("position", driver.position);
+  out.Field("slot", driver.slot);
+  out.Field("name", driver.name);
+  out.Field("player", driver.player);
+  out.Field("vehicle", driver.vehicle);
+  out.Field("vehicleNumber", driver.vehicleNumber);
+  out.Field("team", driver.team);
+  out.Field("status", std::string(StatusName(driver.status)));
+  out.Field("reason", driver.reason);
+  out.Field("reasonText", driver.reasonText);
+  out.Field("laps", driver.laps);
+  out.Field("raceTimeMs", driver.raceTimeMs);
+  out.Field("gapMs", driver.gapMs);
+  out.Field("gapLaps", driver.gapLaps);
+  out.Field("intervalMs", driver.intervalMs);
+  out.Field("intervalLaps", driver.intervalLaps);
+  out.Field("bestLapMs", driver.bestLapMs);
+  out.Field("bestLapNumber", driver.bestLapNumber);
+  out.Field("qualTimeMs", driver.qualTimeMs);
+  out.Field("grid", driver.grid);
+  out.Field("positionsGained", driver.positionsGained);
+  out.Field("lapsLed", driver.lapsLed);
+  out.Field("lapDistance", driver.lapDistance);
+  out.Field("penalty", driver.penalty);
+  out.Field("fines", driver.fines);
+  out.Field("class", driver.carClass);
+  out.Field("category", driver.category);
+  out.Field("classPosition", driver.classPosition);
+  out.Field("pitStops", driver.pitStops);
+  out.Field("cuts", driver.cuts);
+  out.Field("incidentPoints", driver.incidentPoints);
+  out.Bytes("\"drivers\":[");
+  for (std::size_t i = 0; i < driver.drivers.size(); ++i) {
+    out.Bytes(i == 0 ? "{\"name\":" : ",{\"name\":");
+    out.Value(driver.drivers[i].name);
+    out.Bytes(",\"laps\":");
+    out.Value(driver.drivers[i].laps);
+    out.Bytes("}");
+  }
+  out.Bytes("],");
 }
 
 json FastestLapJson(const Session& session) {
@@ -232,7 +259,7 @@ json EventHead(const Event& event) {
 // long the logs. Each result goes on a line of its own.
 class JsonStream {
  public:
-  explicit JsonStream(PageWriter& out) : m_out(out) {}
+  explicit JsonStream(PageWriter& out) : m_out(out), m_json(out) {}
 
   void Write(const std::vector<Event>& events) {
     m_out.PutBytes("{");
@@ -264,10 +291,9 @@ class JsonStream {
 
  private:
   void PutResult(const DriverResult& driver) {
-    PutHead(ResultHead(driver));
-    Put(json("lapTimes"));
-    m_out.PutBytes(":[");
-    LapWriter laps(m_out, driver.drivers);
+    PutResultHead(m_json, driver);
+    m_out.PutBytes("\"lapTimes\":[");
+    LapWriter laps(m_json, driver.drivers);
     for (std::size_t i = 0; i < driver.lapTimes.size(); ++i) laps.Put(driver.lapTimes[i], i);
     m_out.PutBytes("]}");
   }
@@ -299,6 +325,7 @@ class JsonStream {
   }
 
   PageWriter& m_out;
+  JsonOut m_json;
 };
 
 }  // namespace
