@@ -41,7 +41,7 @@ constexpr Utf16Character ReadUtf16(char32_t first, char32_t next) {
 
 // The UTF-16 text in `bytes` (little or big endian, no byte order mark) as
 // UTF-8, into `text`: an unpaired surrogate gives U+FFFD, an odd last byte is
-// dropped. Text that is all ASCII takes one step a unit.
+// dropped. ASCII runs go four units a step.
 void Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& text);
 
 }  // namespace pitboard

@@ -32,6 +32,16 @@ TEST(Utf16Test, DecodesToUtf8InEitherOrder) {
       {u"\xDE00!", "\xEF\xBF\xBD!"},  // a low one alone
       {u"\xD83D\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
       {u"", ""},
+      // Runs of ASCII with a character that isn't in every place of a word of
+      // four units: one whose low byte is ASCII (U+0141), one whose high byte
+      // is (U+4100), one of 0x80 to 0xFF.
+      {u"Ann \u0141ukasz Kowalski", "Ann \xC5\x81ukasz Kowalski"},
+      {u"\u4100abcdefg",
+       "\xE4\x84\x80"
+       "abcdefg"},
+      {u"abc\u00e9defgh",
+       "abc\xC3\xA9"
+       "defgh"},
   };
   for (const Case& c : cases) {
     for (const bool bigEndian : {false, true}) {
@@ -46,6 +56,8 @@ TEST(Utf16Test, AnOddLastByteIsDropped) {
   std::string text;
   Utf16ToUtf8(std::string("A\0B\0C", 5), false, text);
   EXPECT_EQ(text, "AB");
+  Utf16ToUtf8(std::string("A\0B\0C\0D\0E", 9), false, text);
+  EXPECT_EQ(text, "ABCD");
 }
 
 TEST(Utf16Test, ReadUtf16PairsOnlyAHighThenALowSurrogate) {
