@@ -96,15 +96,26 @@ Escape EscapeAt(std::string_view content, std::size_t at) {
   return {UNIT_ESCAPE_SIZE, false};
 }
 
-bool IsCleanString(std::string_view content) {
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    if (static_cast<unsigned char>(content[i]) < FIRST_PRINTABLE) return false;
-    if (content[i] != '\\') continue;
-    const Escape escape = EscapeAt(content, i);
-    if (!escape.valid) return false;
+constexpr unsigned char FIRST_NOT_ASCII = 0x80;
+
+// The index of the quote that closes the string whose content starts at
+// `start` (text.size() when the text ends first) when its content is clean: no
+// raw control character, no escape but valid ones, well-formed UTF-8. Else
+// nullopt. One pass over the content, and UTF-8 checked only where it isn't ASCII.
+std::optional<std::size_t> CleanStringEnd(std::string_view text, std::size_t start) {
+  bool ascii = true;
+  std::size_t i = start;
+  for (; i < text.size() && text[i] != '"'; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < FIRST_PRINTABLE) return std::nullopt;
+    if (byte >= FIRST_NOT_ASCII) ascii = false;
+    if (byte != '\\') continue;
+    const Escape escape = EscapeAt(text, i);
+    if (!escape.valid) return std::nullopt;
     i += escape.size - 1;
   }
-  return IsWellFormedUtf8(content);
+  if (!ascii && !IsWellFormedUtf8(text.substr(start, i - start))) return std::nullopt;
+  return i;
 }
 
 void AppendCleanString(std::string_view content, const CodePage& fallback, std::string& out) {
@@ -131,10 +142,10 @@ void AppendCleanString(std::string_view content, const CodePage& fallback, std::
 
 bool AllStringsClean(std::string_view text) {
   for (std::size_t at = text.find('"'); at != std::string_view::npos;) {
-    const std::size_t end = StringEnd(text, at + 1);
-    if (!IsCleanString(text.substr(at + 1, end - at - 1))) return false;
-    if (end == text.size()) break;
-    at = text.find('"', end + 1);
+    const std::optional<std::size_t> end = CleanStringEnd(text, at + 1);
+    if (!end) return false;
+    if (*end == text.size()) break;
+    at = text.find('"', *end + 1);
   }
   return true;
 }
