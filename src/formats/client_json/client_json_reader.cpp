@@ -5,7 +5,6 @@
 
 #include "formats/client_json/ac_own_results.h"
 #include "formats/json_kit/json_file.h"
-#include "formats/json_kit/json_text.h"
 
 namespace pitboard {
 namespace {
@@ -27,11 +26,8 @@ bool IsClientJson(std::string_view head) { return IsJsonObjectHolding(head, SNIF
 ResultsFile ReadClientJson(std::string_view bytes, std::string_view file,
                            const CodePage& fallback) {
   AcOwnResults ac;
-  std::string storage;
-  const std::string_view text = JsonTextOf(bytes, fallback, storage);
   RecordSink* const sinks[] = {&ac};
-  const JsonReading reading = StreamRecords(text, sinks);
-  if (std::optional<std::string> problem = JsonReadingProblem(reading, text, NOT_WHOLE)) {
+  if (std::optional<std::string> problem = StreamJsonFile(bytes, fallback, sinks, NOT_WHOLE)) {
     return ResultsProblem(ResultsStatus::NotResults, std::move(*problem));
   }
   if (!ac.Found()) return ResultsProblem(ResultsStatus::NotResults, std::string(NOT_CLIENT));

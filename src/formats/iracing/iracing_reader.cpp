@@ -5,7 +5,6 @@
 
 #include "formats/iracing/iracing_results.h"
 #include "formats/json_kit/json_file.h"
-#include "formats/json_kit/json_text.h"
 
 namespace pitboard {
 namespace {
@@ -28,11 +27,8 @@ bool IsIracingJson(std::string_view head) { return IsJsonObjectHolding(head, SNI
 ResultsFile ReadIracingJson(std::string_view bytes, std::string_view file,
                             const CodePage& fallback) {
   IracingResults iracing;
-  std::string storage;
-  const std::string_view text = JsonTextOf(bytes, fallback, storage);
   RecordSink* const sinks[] = {&iracing};
-  const JsonReading reading = StreamRecords(text, sinks);
-  if (std::optional<std::string> problem = JsonReadingProblem(reading, text, NOT_WHOLE)) {
+  if (std::optional<std::string> problem = StreamJsonFile(bytes, fallback, sinks, NOT_WHOLE)) {
     return ResultsProblem(ResultsStatus::NotResults, std::move(*problem));
   }
   if (!iracing.Found()) return ResultsProblem(ResultsStatus::NotResults, std::string(NOT_IRACING));

@@ -89,4 +89,12 @@ std::optional<std::string> JsonReadingProblem(const JsonReading& reading, std::s
   return std::nullopt;
 }
 
+std::optional<std::string> StreamJsonFile(std::string_view bytes, const CodePage& fallback,
+                                          std::span<RecordSink* const> sinks,
+                                          std::string_view endsEarly, std::size_t firstLine) {
+  std::string storage;
+  const std::string_view text = JsonTextOf(bytes, fallback, storage);
+  return JsonReadingProblem(StreamRecords(text, sinks), text, endsEarly, firstLine);
+}
+
 }  // namespace pitboard

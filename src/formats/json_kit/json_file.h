@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/json_kit/record_stream.h"
+#include "text/code_page.h"
 
 namespace pitboard {
 
@@ -35,5 +36,12 @@ bool IsWholeJson(std::string_view bytes);
 std::optional<std::string> JsonReadingProblem(const JsonReading& reading, std::string_view text,
                                               std::string_view endsEarly,
                                               std::size_t firstLine = 1);
+
+// Reads the file `bytes` as JsonTextOf reads them (texts that aren't UTF-8 by
+// `fallback`), handing `sinks` their records: JsonReadingProblem's words when
+// the reading is not Whole, else nothing.
+std::optional<std::string> StreamJsonFile(std::string_view bytes, const CodePage& fallback,
+                                          std::span<RecordSink* const> sinks,
+                                          std::string_view endsEarly, std::size_t firstLine = 1);
 
 }  // namespace pitboard

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "formats/json_kit/json_file.h"
-#include "formats/json_kit/json_text.h"
 #include "formats/server_json/ac_results.h"
 #include "formats/server_json/acc_results.h"
 #include "formats/server_json/raceroom_results.h"
@@ -38,14 +37,9 @@ ResultsFile ReadServerJson(std::string_view bytes, std::string_view file,
   AcResults ac;
   RaceRoomResults raceroom;
   GameResults* const games[] = {&acc, &ac, &raceroom};
-  {
-    std::string storage;
-    const std::string_view text = JsonTextOf(bytes, fallback, storage);
-    RecordSink* const sinks[] = {&acc, &ac, &raceroom};
-    const JsonReading reading = StreamRecords(text, sinks);
-    if (std::optional<std::string> problem = JsonReadingProblem(reading, text, NOT_WHOLE)) {
-      return ResultsProblem(ResultsStatus::NotResults, std::move(*problem));
-    }
+  RecordSink* const sinks[] = {&acc, &ac, &raceroom};
+  if (std::optional<std::string> problem = StreamJsonFile(bytes, fallback, sinks, NOT_WHOLE)) {
+    return ResultsProblem(ResultsStatus::NotResults, std::move(*problem));
   }
   for (GameResults* game : games) {
     if (game->Found()) return ResultsOf(game->TakeSessions(file), NO_CAR);

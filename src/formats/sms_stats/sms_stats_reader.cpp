@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "formats/json_kit/json_file.h"
-#include "formats/json_kit/json_text.h"
 #include "formats/json_kit/json_values.h"
 #include "formats/json_kit/record_stream.h"
 #include "formats/sms_stats/stats_stage.h"
@@ -122,13 +121,10 @@ ResultsFile ReadSmsStats(std::string_view bytes, std::string_view file, const Co
   StatsHistory history(file);
   {
     std::string withoutComments;
-    std::string storage;
     const StatsJson json = StatsJsonOf(bytes, withoutComments);
-    const std::string_view text = JsonTextOf(json.text, fallback, storage);
     RecordSink* const sinks[] = {&history};
-    const JsonReading reading = StreamRecords(text, sinks);
     if (std::optional<std::string> problem =
-            JsonReadingProblem(reading, text, NOT_WHOLE, json.firstLine)) {
+            StreamJsonFile(json.text, fallback, sinks, NOT_WHOLE, json.firstLine)) {
       return ResultsProblem(ResultsStatus::NotResults, std::move(*problem));
     }
   }
