@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "formats/acc_client/acc_client_reader.h"
 #include "formats/client_json/client_json_reader.h"
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/iracing/iracing_reader.h"
@@ -28,6 +29,9 @@ constexpr ResultsReader READERS[] = {
     {"Assetto Corsa's own JSON results (race_out.json)",
      "race_out.json, the game's own JSON results", "Assetto Corsa", ".json", IsClientJson,
      ReadClientJson, IsWholeClientJson},
+    {"Assetto Corsa Competizione's own JSON results", "the game's own JSON results",
+     "Assetto Corsa Competizione", ".json", IsAccClientJson, ReadAccClientJson,
+     IsWholeAccClientJson},
     {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers",
      "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2", ".json", IsSmsStats,
      ReadSmsStats, IsWholeSmsStats},

@@ -89,11 +89,7 @@ AccLine ReadAccLine(const Json& line) {
   return car;
 }
 
-std::optional<SessionKind> AccKindOf(const Json& sessionType, std::string_view file) {
-  if (const std::optional<std::string> word = TextOf(&sessionType)) {
-    if (const std::optional<SessionKind> kind = KindFromWord(*word)) return kind;
-  }
-  if (const std::optional<SessionKind> kind = KindFromFileSuffix(file)) return kind;
+std::optional<SessionKind> AccKindOfNumber(const Json& sessionType) {
   switch (IntegerOf(&sessionType).value_or(-1)) {
     case PRACTICE_NUMBER:
       return SessionKind::Practice;
@@ -103,6 +99,14 @@ std::optional<SessionKind> AccKindOf(const Json& sessionType, std::string_view f
       return SessionKind::Race;
   }
   return std::nullopt;
+}
+
+std::optional<SessionKind> AccKindOf(const Json& sessionType, std::string_view file) {
+  if (const std::optional<std::string> word = TextOf(&sessionType)) {
+    if (const std::optional<SessionKind> kind = KindFromWord(*word)) return kind;
+  }
+  if (const std::optional<SessionKind> kind = KindFromFileSuffix(file)) return kind;
+  return AccKindOfNumber(sessionType);
 }
 
 }  // namespace pitboard

@@ -30,6 +30,9 @@ struct AccLine {
 // The car of the leaderboard line `line` ("car", "currentDriver", "timing").
 AccLine ReadAccLine(const Json& line);
 
+// The kind the number `sessionType` names: 0 practice, 4 qualifying, 10 race.
+std::optional<SessionKind> AccKindOfNumber(const Json& sessionType);
+
 // The kind `sessionType` names: a word ("R", "Q", "FP"), else (a number) the
 // file's name, else the number (0 practice, 4 qualifying, 10 race).
 std::optional<SessionKind> AccKindOf(const Json& sessionType, std::string_view file);

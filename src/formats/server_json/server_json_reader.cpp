@@ -22,6 +22,10 @@ constexpr std::string_view SNIFF_KEYS[] = {
     "Sessions",      "RaceSessionLaps",  "PitStopOccured", "FinishStatus",  // RaceRoom
 };
 
+// Root keys of ACC's results as the game writes them on the player's computer,
+// which hold a leaderboard as the server's do: another reader's.
+constexpr std::string_view GAME_OWN_KEYS[] = {"sessionDef", "snapShot"};
+
 constexpr std::string_view NOT_WHOLE =
     "Not a whole JSON file: it ends early (is the server still writing it?).";
 constexpr std::string_view TOO_DEEP = "Not a results file: its JSON nests too deep.";
@@ -74,8 +78,9 @@ bool IsServerJson(std::string_view head) {
   const std::string_view text = JsonTextOf(head, Windows1252(), storage);
   const std::size_t first = text.find_first_not_of(BLANKS);
   if (first == std::string_view::npos || text[first] != '{') return false;
-  return std::any_of(std::begin(SNIFF_KEYS), std::end(SNIFF_KEYS),
-                     [&](std::string_view key) { return HasKey(text, key); });
+  const auto has = [&](std::string_view key) { return HasKey(text, key); };
+  return std::any_of(std::begin(SNIFF_KEYS), std::end(SNIFF_KEYS), has) &&
+         std::none_of(std::begin(GAME_OWN_KEYS), std::end(GAME_OWN_KEYS), has);
 }
 
 ResultsFile ReadServerJson(std::string_view bytes, std::string_view file,
