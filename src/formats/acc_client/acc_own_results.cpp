@@ -24,7 +24,6 @@ constexpr std::string_view LAP[] = {"laps", ANY_ELEMENT};
 enum Path : std::size_t { SESSION_TYPE_PATH, LINE_PATH, LAP_PATH };
 constexpr RecordPath PATHS[] = {SESSION_TYPE, LINE, LAP};
 
-// When each lap of a car ended on the session clock, lap 1 first.
 using LapEnds = std::vector<std::optional<int64_t>>;
 
 // The account of every driver of the line, when they are all one player's: the
@@ -120,13 +119,20 @@ void AccOwnResults::TakeLine(const Json& line) {
   car.result.player = OnePlayer(line);
   if (car.result.player && car.crew.size() > 1) car.crew.resize(1);
   m_cars.push_back(std::move(car));
+  m_lapEnds.emplace_back();
+  if (!m_cars.back().carId) return;
+  if (const auto waiting = m_waitingLaps.find(*m_cars.back().carId);
+      waiting != m_waitingLaps.end()) {
+    for (Lap& lap : waiting->second) AddLap(m_cars.size() - 1, std::move(lap));
+    m_waitingLaps.erase(waiting);
+  }
 }
 
 void AccOwnResults::TakeLap(const Json& lap) {
   // A lap belongs to the car of its `carId`: without one it belongs to none.
   const std::optional<int64_t> carId = IntegerOf(Member(lap, "carId"));
   if (!carId) return;
-  Lap taken{*carId, IntegerOf(Member(lap, "driverId")), IntegerOf(Member(lap, "timestampMS")), {}};
+  Lap taken{IntegerOf(Member(lap, "driverId")), IntegerOf(Member(lap, "timestampMS")), {}};
   taken.lap.ms = TimeOf(Member(lap, "lapTime"), ACC_NO_TIME_FROM);
   for (const Json& split : ElementsOf(Member(lap, "splits"))) {
     taken.lap.sectorsMs.push_back(TimeOf(&split, ACC_NO_TIME_FROM));
@@ -136,23 +142,21 @@ void AccOwnResults::TakeLap(const Json& lap) {
     taken.lap.valid = (flags & INVALID_FLAG) == 0;
     taken.lap.pit = (flags & PIT_IN_FLAG) != 0;
   }
-  m_laps.push_back(std::move(taken));
+  const auto car = m_carIndex.find(*carId);
+  if (car != m_carIndex.end()) {
+    AddLap(car->second, std::move(taken));
+  } else {
+    m_waitingLaps[*carId].push_back(std::move(taken));
+  }
 }
 
-// Gives each car its laps, and `ends` when each of them ended.
-void AccOwnResults::AddLaps(std::vector<LapEnds>& ends) {
-  ends.assign(m_cars.size(), {});
-  for (Lap& lap : m_laps) {
-    const auto car = m_carIndex.find(lap.carId);
-    if (car == m_carIndex.end()) continue;  // a car the leaderboard doesn't hold
-    if (lap.driverIndex && *lap.driverIndex >= 0 &&
-        *lap.driverIndex <= std::numeric_limits<int>::max()) {
-      lap.lap.driver = static_cast<int>(*lap.driverIndex);
-    }
-    m_cars[car->second].result.lapTimes.push_back(std::move(lap.lap));
-    ends[car->second].push_back(lap.endMs);
+void AccOwnResults::AddLap(std::size_t car, Lap lap) {
+  if (lap.driverIndex && *lap.driverIndex >= 0 &&
+      *lap.driverIndex <= std::numeric_limits<int>::max()) {
+    lap.lap.driver = static_cast<int>(*lap.driverIndex);
   }
-  m_laps.clear();
+  m_cars[car].result.lapTimes.push_back(std::move(lap.lap));
+  m_lapEnds[car].push_back(lap.endMs);
 }
 
 std::vector<Session> AccOwnResults::TakeSessions(std::string_view file) {
@@ -164,18 +168,19 @@ std::vector<Session> AccOwnResults::TakeSessions(std::string_view file) {
   session.kind = kind.value_or(SessionKind::Practice);
   session.file = std::string(file);
   session.game = std::string(GAME);
-  std::vector<LapEnds> ends;
-  AddLaps(ends);
+  m_waitingLaps.clear();  // laps of no car on the leaderboard
   for (AccLine& car : m_cars) {
     if (!car.lapCountGiven) car.result.laps = static_cast<int>(car.result.lapTimes.size());
   }
-  if (session.kind == SessionKind::Race) session.lapElapsedIsLapStart = SetRaceClock(m_cars, ends);
+  if (session.kind == SessionKind::Race)
+    session.lapElapsedIsLapStart = SetRaceClock(m_cars, m_lapEnds);
   session.results.reserve(m_cars.size());
   for (AccLine& car : m_cars) {
     SetCrew(car.result, std::move(car.crew));
     session.results.push_back(std::move(car.result));
   }
   m_cars.clear();
+  m_lapEnds.clear();
   m_carIndex.clear();
   std::vector<Session> sessions;
   sessions.push_back(std::move(session));

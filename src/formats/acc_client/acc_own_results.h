@@ -31,21 +31,24 @@ class AccOwnResults final : public RecordSink {
 
  private:
   struct Lap {
-    int64_t carId = 0;
     std::optional<int64_t> driverIndex;
     std::optional<int64_t> endMs;  // the session clock when it ended
     LapResult lap;
   };
+  // When each lap of a car ended on the session clock, lap 1 first.
+  using LapEnds = std::vector<std::optional<int64_t>>;
 
   void TakeLine(const Json& line);
   void TakeLap(const Json& lap);
-  void AddLaps(std::vector<std::vector<std::optional<int64_t>>>& ends);
+  void AddLap(std::size_t car, Lap lap);
 
   bool m_found = false;
   Json m_sessionType;
   std::vector<AccLine> m_cars;                          // a car a leaderboard line, in its order
+  std::vector<LapEnds> m_lapEnds;                       // of each of m_cars
   std::unordered_map<int64_t, std::size_t> m_carIndex;  // by `carId`
-  std::vector<Lap> m_laps;                              // in the file's order
+  // Laps of a `carId` whose line hasn't come yet.
+  std::unordered_map<int64_t, std::vector<Lap>> m_waitingLaps;
 };
 
 }  // namespace pitboard
