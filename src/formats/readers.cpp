@@ -7,6 +7,7 @@
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/iracing/iracing_reader.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
+#include "formats/second_monitor/second_monitor_reader.h"
 #include "formats/server_json/server_json_reader.h"
 #include "formats/sms_stats/sms_stats_reader.h"
 
@@ -32,6 +33,9 @@ constexpr ResultsReader READERS[] = {
     {"Assetto Corsa Competizione's own JSON results", "the game's own JSON results",
      "Assetto Corsa Competizione", ".json", IsAccClientJson, ReadAccClientJson,
      IsWholeAccClientJson},
+    {"Second Monitor's JSON exports", "Second Monitor's JSON exports",
+     "Automobilista 2 (Second Monitor)", ".json", IsSecondMonitorJson, ReadSecondMonitorJson,
+     IsWholeSecondMonitorJson},
     {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers",
      "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2", ".json", IsSmsStats,
      ReadSmsStats, IsWholeSmsStats},

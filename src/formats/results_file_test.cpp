@@ -19,7 +19,7 @@ const std::string NOT_RESULTS =
     "rFactor, rFactor 2, Automobilista and Le Mans Ultimate; the JSON results of "
     "Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers; iRacing's JSON results; "
     "Assetto Corsa's own JSON results (race_out.json); Assetto Corsa Competizione's own JSON "
-    "results; and the stats files of "
+    "results; Second Monitor's JSON exports; and the stats files of "
     "Project CARS, Project CARS 2 and Automobilista 2 servers.";
 const std::string NOT_SERVER_JSON =
     "Not a results file: a JSON file without the results of an Assetto Corsa Competizione, "

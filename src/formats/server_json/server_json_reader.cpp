@@ -22,9 +22,11 @@ constexpr std::string_view SNIFF_KEYS[] = {
     "Sessions",      "RaceSessionLaps",  "PitStopOccured", "FinishStatus",  // RaceRoom
 };
 
-// Root keys of ACC's results as the game writes them on the player's computer,
-// which hold a leaderboard as the server's do: another reader's.
-constexpr std::string_view GAME_OWN_KEYS[] = {"sessionDef", "snapShot"};
+// Root keys of other readers' files that may hold the keys above too: ACC's
+// results as the game writes them (a leaderboard), Second Monitor's exports
+// (FinishStatus).
+constexpr std::string_view OTHER_FORMATS_KEYS[] = {"sessionDef", "snapShot", "SessionRunTime",
+                                                   "Simulator"};
 
 constexpr std::string_view NOT_WHOLE =
     "Not a whole JSON file: it ends early (is the server still writing it?).";
@@ -80,7 +82,7 @@ bool IsServerJson(std::string_view head) {
   if (first == std::string_view::npos || text[first] != '{') return false;
   const auto has = [&](std::string_view key) { return HasKey(text, key); };
   return std::any_of(std::begin(SNIFF_KEYS), std::end(SNIFF_KEYS), has) &&
-         std::none_of(std::begin(GAME_OWN_KEYS), std::end(GAME_OWN_KEYS), has);
+         std::none_of(std::begin(OTHER_FORMATS_KEYS), std::end(OTHER_FORMATS_KEYS), has);
 }
 
 ResultsFile ReadServerJson(std::string_view bytes, std::string_view file,
