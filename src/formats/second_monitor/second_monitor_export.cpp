@@ -63,16 +63,17 @@ LapResult LapOf(const Json& lap) {
   return result;
 }
 
-// Each lap at its `LapNumber` (from 1), those without one after the last;
-// numbers beyond a session's laps aren't believed.
+// Each lap at its `LapNumber` (from 1), those without one after the last. A
+// number beyond twice the laps given isn't believed: the laps a file makes stay
+// in step with the laps it holds.
 std::vector<LapResult> LapsOf(const Json& driver) {
+  const std::vector<Json>& given = ElementsOf(Member(driver, "Laps"));
+  const auto most = static_cast<int64_t>(2 * given.size());
   std::vector<LapResult> laps;
-  for (const Json& lap : ElementsOf(Member(driver, "Laps"))) {
+  for (const Json& lap : given) {
     const std::optional<int64_t> number = IntegerOf(Member(lap, "LapNumber"));
     std::size_t at = laps.size();
-    if (number && *number >= 1 && *number <= MAX_SESSION_LAPS) {
-      at = static_cast<std::size_t>(*number - 1);
-    }
+    if (number && *number >= 1 && *number <= most) at = static_cast<std::size_t>(*number - 1);
     if (at >= laps.size()) laps.resize(at + 1, LapResult{});
     laps[at] = LapOf(lap);
   }
