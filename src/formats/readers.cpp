@@ -2,11 +2,13 @@
 
 #include <cctype>
 
+#include "formats/acc_client/acc_client_reader.h"
 #include "formats/client_json/client_json_reader.h"
 #include "formats/gtr_text/gtr_text_reader.h"
 #include "formats/iracing/iracing_reader.h"
 #include "formats/json_kit/json_file.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
+#include "formats/second_monitor/second_monitor_reader.h"
 #include "formats/server_json/server_json_reader.h"
 #include "formats/sms_stats/sms_stats_reader.h"
 
@@ -29,6 +31,11 @@ constexpr ResultsReader READERS[] = {
     {"Assetto Corsa's own JSON results (race_out.json)",
      "race_out.json, the game's own JSON results", "Assetto Corsa", ".json", IsClientJson,
      ReadClientJson, IsWholeJson},
+    {"Assetto Corsa Competizione's own JSON results", "the game's own JSON results",
+     "Assetto Corsa Competizione", ".json", IsAccClientJson, ReadAccClientJson, IsWholeJson},
+    {"Second Monitor's JSON exports", "Second Monitor's JSON exports",
+     "Automobilista 2 (Second Monitor)", ".json", IsSecondMonitorJson, ReadSecondMonitorJson,
+     IsWholeJson},
     {"the stats files of Project CARS, Project CARS 2 and Automobilista 2 servers",
      "servers' stats files", "Project CARS, Project CARS 2, Automobilista 2", ".json", IsSmsStats,
      ReadSmsStats, IsWholeSmsStats},

@@ -18,7 +18,8 @@ const std::string NOT_RESULTS =
     "Not a results file: Pitboard reads the GTR family's text logs; the XML results of "
     "rFactor, rFactor 2, Automobilista and Le Mans Ultimate; the JSON results of "
     "Assetto Corsa Competizione, Assetto Corsa and RaceRoom servers; iRacing's JSON results; "
-    "Assetto Corsa's own JSON results (race_out.json); and the stats files of "
+    "Assetto Corsa's own JSON results (race_out.json); Assetto Corsa Competizione's own JSON "
+    "results; Second Monitor's JSON exports; and the stats files of "
     "Project CARS, Project CARS 2 and Automobilista 2 servers.";
 const std::string NOT_SERVER_JSON =
     "Not a results file: a JSON file without the results of an Assetto Corsa Competizione, "

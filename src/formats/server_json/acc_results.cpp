@@ -7,13 +7,12 @@
 
 #include "formats/kit/crew.h"
 #include "formats/kit/iso_date.h"
-#include "formats/server_json/acc_car_models.h"
+#include "formats/server_json/acc_line.h"
 
 namespace pitboard {
 namespace {
 
 constexpr std::string_view GAME = "Assetto Corsa Competizione";
-constexpr int64_t NO_TIME_FROM = 2147483647;  // 4294833851 occurs too
 constexpr std::string_view DISQUALIFIED = "Disqualified";
 
 constexpr std::string_view SESSION_TYPE[] = {"sessionType"};
@@ -32,55 +31,9 @@ enum Path : std::size_t {
 };
 constexpr RecordPath PATHS[] = {SESSION_TYPE, TRACK_NAME, LINE, LAP, PENALTY, POST_RACE_PENALTY};
 
-// The game's session type numbers, where a version writes a number.
-constexpr int64_t PRACTICE_NUMBER = 0;
-constexpr int64_t QUALIFYING_NUMBER = 4;
-constexpr int64_t RACE_NUMBER = 10;
-
-// `cupCategory`: the cups ACC leagues race as classes.
-constexpr std::string_view CUP_CATEGORIES[] = {"Pro", "ProAm", "Am", "Silver", "National"};
-
 std::string NumberText(int64_t number) {
   char digits[std::numeric_limits<int64_t>::digits10 + 2];
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
-// "First Last"; the short name never stands for a name.
-std::string DriverName(const Json& driver) {
-  std::vector<std::string> parts;
-  for (const std::string_view key : {"firstName", "lastName"}) {
-    if (std::optional<std::string> part = TextOf(Member(driver, key))) parts.push_back(*part);
-  }
-  std::string name;
-  for (const std::string& part : parts) name.append(name.empty() ? "" : " ").append(part);
-  return name;
-}
-
-std::optional<std::string> CupCategory(const Json* value) {
-  const std::optional<int64_t> number = IntegerOf(value);
-  if (!number) return std::nullopt;
-  if (*number >= 0 && *number < static_cast<int64_t>(std::size(CUP_CATEGORIES))) {
-    return std::string(CUP_CATEGORIES[*number]);
-  }
-  return "Category " + NumberText(*number);
-}
-
-// The kind `sessionType` names: a word ("R", "Q", "FP"), else (a number) the
-// file's name, else the number.
-std::optional<SessionKind> KindOf(const Json& sessionType, std::string_view file) {
-  if (const std::optional<std::string> word = TextOf(&sessionType)) {
-    if (const std::optional<SessionKind> kind = KindFromWord(*word)) return kind;
-  }
-  if (const std::optional<SessionKind> kind = KindFromFileSuffix(file)) return kind;
-  switch (IntegerOf(&sessionType).value_or(-1)) {
-    case PRACTICE_NUMBER:
-      return SessionKind::Practice;
-    case QUALIFYING_NUMBER:
-      return SessionKind::Qualifying;
-    case RACE_NUMBER:
-      return SessionKind::Race;
-  }
-  return std::nullopt;
 }
 
 // The date of a name "191003_235558_R": 2019-10-03T23:55:58.
@@ -119,38 +72,6 @@ std::string PenaltyText(const Json& penalty, bool afterRace) {
   return text;
 }
 
-// The names of a car's driver or drivers, and a lone driver's account.
-std::vector<std::string> DriversOf(const Json& line, DriverResult& result) {
-  const std::vector<Json>& drivers = ElementsOf(Member(line, "car", "drivers"));
-  std::vector<std::string> names;
-  for (const Json& driver : drivers) names.push_back(DriverName(driver));
-  if (names.empty()) {
-    if (const Json* current = Member(line, "currentDriver")) names.push_back(DriverName(*current));
-  }
-  if (names.size() == 1 && drivers.size() == 1) {
-    result.player = TextOf(Member(drivers[0], "playerId"));
-  }
-  return names;
-}
-
-// The car's model, number, team, class and cup.
-void SetCar(const Json& line, DriverResult& result) {
-  const std::optional<int64_t> modelNumber = IntegerOf(Member(line, "car", "carModel"));
-  const AccCarModel* model = modelNumber ? FindAccCarModel(*modelNumber) : nullptr;
-  if (model) {
-    result.vehicle = std::string(model->name);
-  } else if (modelNumber) {
-    result.vehicle = "Car " + NumberText(*modelNumber);
-  }
-  if (std::optional<int64_t> number = IntegerOf(Member(line, "car", "raceNumber"))) {
-    result.vehicleNumber = NumberText(*number);
-  }
-  result.team = TextOf(Member(line, "car", "teamName"));
-  result.carClass = TextOf(Member(line, "car", "carGroup"));
-  if (!result.carClass && model) result.carClass = std::string(model->carClass);
-  result.category = CupCategory(Member(line, "car", "cupCategory"));
-}
-
 }  // namespace
 
 std::span<const RecordPath> AccResults::Paths() const { return PATHS; }
@@ -181,22 +102,8 @@ void AccResults::Take(std::size_t path, std::span<const std::size_t>, Json value
 }
 
 void AccResults::TakeLine(const Json& line) {
-  Car car;
-  car.carId = IntegerOf(Member(line, "car", "carId"));
+  AccLine car = ReadAccLine(line);
   if (car.carId && !m_carIndex.emplace(*car.carId, m_cars.size()).second) return;
-  DriverResult& result = car.result;
-  if (car.carId && *car.carId >= 0 && *car.carId <= std::numeric_limits<int>::max()) {
-    result.slot = static_cast<int>(*car.carId);
-  }
-  car.crew = DriversOf(line, result);
-  SetCar(line, result);
-  const std::optional<int64_t> lapCount = IntegerOf(Member(line, "timing", "lapCount"));
-  if (lapCount && *lapCount >= 0 && *lapCount <= MAX_SESSION_LAPS) {
-    result.laps = static_cast<int>(*lapCount);
-    car.lapCountGiven = true;
-  }
-  result.loggedBestLapMs = TimeOf(Member(line, "timing", "bestLap"), NO_TIME_FROM);
-  result.raceTimeMs = TimeOf(Member(line, "timing", "totalTime"), NO_TIME_FROM);
   if (car.carId) {
     if (const auto waiting = m_waitingLaps.find(*car.carId); waiting != m_waitingLaps.end()) {
       for (Lap& lap : waiting->second) AddLap(car, std::move(lap));
@@ -211,9 +118,9 @@ void AccResults::TakeLap(const Json& lap) {
   const std::optional<int64_t> carId = IntegerOf(Member(lap, "carId"));
   if (!carId) return;
   Lap taken{IntegerOf(Member(lap, "driverIndex")), {}};
-  taken.lap.ms = TimeOf(Member(lap, "laptime"), NO_TIME_FROM);
+  taken.lap.ms = TimeOf(Member(lap, "laptime"), ACC_NO_TIME_FROM);
   for (const Json& split : ElementsOf(Member(lap, "splits"))) {
-    taken.lap.sectorsMs.push_back(TimeOf(&split, NO_TIME_FROM));
+    taken.lap.sectorsMs.push_back(TimeOf(&split, ACC_NO_TIME_FROM));
   }
   taken.lap.valid = FlagOf(Member(lap, "isValidForBest")).value_or(true);
   const auto car = m_carIndex.find(*carId);
@@ -224,7 +131,7 @@ void AccResults::TakeLap(const Json& lap) {
   }
 }
 
-void AccResults::AddLap(Car& car, Lap lap) {
+void AccResults::AddLap(AccLine& car, Lap lap) {
   if (lap.driverIndex && *lap.driverIndex >= 0 &&
       *lap.driverIndex < static_cast<int64_t>(car.crew.size())) {
     lap.lap.driver = static_cast<int>(*lap.driverIndex);
@@ -256,7 +163,7 @@ void AccResults::AddPenalties(Session& session) {
 std::vector<Session> AccResults::TakeSessions(std::string_view file) {
   if (m_cars.empty()) return {};
   Session session;
-  session.kind = KindOf(m_sessionType, file).value_or(SessionKind::Practice);
+  session.kind = AccKindOf(m_sessionType, file).value_or(SessionKind::Practice);
   session.file = std::string(file);
   session.game = std::string(GAME);
   session.isoDate = FileDate(file);
@@ -264,7 +171,7 @@ std::vector<Session> AccResults::TakeSessions(std::string_view file) {
   session.track = m_track;
   m_waitingLaps.clear();  // laps of no car on the leaderboard
   session.results.reserve(m_cars.size());
-  for (Car& car : m_cars) {
+  for (AccLine& car : m_cars) {
     DriverResult& result = car.result;
     SetCrew(result, std::move(car.crew));
     if (!car.lapCountGiven) result.laps = static_cast<int>(result.lapTimes.size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/json_kit/json_values.h"
+#include "formats/server_json/acc_line.h"
 #include "formats/server_json/game_results.h"
 
 namespace pitboard {
@@ -24,12 +25,6 @@ class AccResults final : public GameResults {
   std::vector<Session> TakeSessions(std::string_view file) override;
 
  private:
-  struct Car {
-    DriverResult result;
-    std::optional<int64_t> carId;
-    bool lapCountGiven = false;
-    std::vector<std::string> crew;  // its drivers' names
-  };
   struct Lap {
     std::optional<int64_t> driverIndex;
     LapResult lap;
@@ -43,13 +38,13 @@ class AccResults final : public GameResults {
   void TakeLine(const Json& line);
   void TakeLap(const Json& lap);
   void TakePenalty(const Json& penalty, bool afterRace);
-  void AddLap(Car& car, Lap lap);
+  void AddLap(AccLine& car, Lap lap);
   void AddPenalties(Session& session);
 
   bool m_found = false;
   Json m_sessionType;
   std::optional<std::string> m_track;
-  std::vector<Car> m_cars;                              // a car a leaderboard line, in its order
+  std::vector<AccLine> m_cars;                          // a car a leaderboard line, in its order
   std::unordered_map<int64_t, std::size_t> m_carIndex;  // by `carId`
   // Laps of a `carId` whose line hasn't come yet.
   std::unordered_map<int64_t, std::vector<Lap>> m_waitingLaps;

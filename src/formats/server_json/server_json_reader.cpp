@@ -20,6 +20,12 @@ constexpr std::string_view SNIFF_KEYS[] = {
     "Sessions",      "RaceSessionLaps",  "PitStopOccured", "FinishStatus",  // RaceRoom
 };
 
+// Root keys of other readers' files that may hold the keys above too: ACC's
+// results as the game writes them (a leaderboard), Second Monitor's exports
+// (FinishStatus).
+constexpr std::string_view OTHER_FORMATS_KEYS[] = {"sessionDef", "snapShot", "SessionRunTime",
+                                                   "Simulator"};
+
 constexpr std::string_view NOT_WHOLE =
     "Not a whole JSON file: it ends early (is the server still writing it?).";
 constexpr std::string_view NO_SERVER_KEYS =
@@ -29,7 +35,9 @@ constexpr std::string_view NO_CAR = "No results: the file has no car in any sess
 
 }  // namespace
 
-bool IsServerJson(std::string_view head) { return IsJsonObjectWithKey(head, SNIFF_KEYS); }
+bool IsServerJson(std::string_view head) {
+  return IsJsonObjectWithKey(head, SNIFF_KEYS) && !IsJsonObjectWithKey(head, OTHER_FORMATS_KEYS);
+}
 
 ResultsFile ReadServerJson(std::string_view bytes, std::string_view file,
                            const CodePage& fallback) {
