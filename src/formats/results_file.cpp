@@ -101,6 +101,14 @@ std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder) {
   return files;
 }
 
+std::vector<std::wstring> ResultsFilesUnder(const std::wstring& folder) {
+  std::vector<std::wstring> files = ResultsFilesInFolder(folder);
+  for (const std::wstring& within : FoldersInFolder(folder)) {
+    for (std::wstring& path : ResultsFilesUnder(within)) files.push_back(std::move(path));
+  }
+  return files;
+}
+
 ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {

@@ -54,4 +54,10 @@ bool IsResultsFileName(const std::wstring& name);
 // within it. Empty when it can't be listed.
 std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder);
 
+// The results files in the folder `folder` and in every folder within it, at
+// any depth (a league keeps a season, or a round, a folder): a folder's own
+// files by name, then each of its folders' by name. Links to folders aren't
+// followed. Empty when it can't be listed.
+std::vector<std::wstring> ResultsFilesUnder(const std::wstring& folder);
+
 }  // namespace pitboard

@@ -15,6 +15,8 @@ namespace pitboard {
 namespace {
 
 constexpr std::string_view INDEX_NAME = "index.html";
+constexpr std::string_view NO_RESULTS_FILE =
+    "No results file found in the folders given, nor in the folders within them.";
 constexpr std::string_view CHANGED_WHILE_BUILT =
     "The log changed while the site was built; its pages were not written.";
 
@@ -50,8 +52,11 @@ void WriteIndex(const std::wstring& folder, const std::vector<PlannedEvent>& pla
   }
 }
 
-// The logs named, each folder replaced by its logs; a log named twice counts once.
-std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) {
+// The logs named, each folder replaced by its logs and those of the folders
+// within it (but not those of the site's own `output` folder, whose JSON files
+// are no logs); a log named twice counts once.
+std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths,
+                                        const std::wstring& output) {
   std::vector<std::wstring> logs;
   std::set<std::wstring> named;
   auto add = [&](const std::wstring& log) {
@@ -62,7 +67,9 @@ std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths) 
       add(path);
       continue;
     }
-    for (const std::wstring& log : ResultsFilesInFolder(path)) add(log);
+    for (const std::wstring& log : ResultsFilesUnder(path)) {
+      if (!IsWithinFolder(log, output)) add(log);
+    }
   }
   return logs;
 }
@@ -104,15 +111,18 @@ class TwoPassBuild {
   TwoPassBuild(const CodePage& fallback, SiteOutcome& outcome)
       : m_fallback(fallback), m_outcome(outcome) {}
 
-  void ReadAll(const std::vector<std::wstring>& logs) {
+  // False when `logs` name no file at all.
+  bool ReadAll(const std::vector<std::wstring>& logs, const std::wstring& output) {
+    const std::vector<std::wstring> files = ExpandFolders(logs, output);
     std::vector<Session> sessions;
-    for (const std::wstring& path : ExpandFolders(logs)) {
+    for (const std::wstring& path : files) {
       for (Session& session : ReadLog(path, m_fallback, m_outcome)) {
         m_order.emplace(session.file, std::make_pair(m_order.size(), path));
         sessions.push_back(Outline(std::move(session)));
       }
     }
     m_events = GroupEvents(std::move(sessions));
+    return !files.empty();
   }
 
   // Writes every event's pages and the index.
@@ -161,12 +171,15 @@ class TwoPassBuild {
 SiteOutcome BuildFolderSite(const std::vector<std::wstring>& logs, const std::wstring& folder,
                             const std::optional<std::string>& title, const CodePage& fallback) {
   SiteOutcome outcome;
+  TwoPassBuild build(fallback, outcome);
+  if (!build.ReadAll(logs, folder)) {
+    outcome.mistake = std::string(NO_RESULTS_FILE);
+    return outcome;
+  }
   if (!MakeFolder(folder)) {
     outcome.noFolder = true;
     return outcome;
   }
-  TwoPassBuild build(fallback, outcome);
-  build.ReadAll(logs);
   build.Write(folder, title);
   return outcome;
 }

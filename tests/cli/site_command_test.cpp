@@ -91,6 +91,36 @@ TEST_F(SiteCommandTest, ALogNamedTwiceCountsOnce) {
   EXPECT_EQ(FileNames("site"), expected);
 }
 
+TEST_F(SiteCommandTest, AFolderGivesTheLogsOfItsFoldersButNotOfTheSiteInIt) {
+  const std::filesystem::path season = m_folder.Path("season");
+  std::filesystem::create_directories(season / "round1");
+  std::filesystem::copy(EXAMPLES + "race07_weekend", season / "round1");
+  std::filesystem::create_directories(season / "round2");
+  std::filesystem::copy_file(EXAMPLES + "gtr_race.txt", season / "round2/gtr_race.txt");
+  const std::vector<std::string> arguments = {"-o", Path("season/site"), Path("season")};
+  for (int run = 1; run <= 2; ++run) {
+    // The second run reads the folder with the site, and its JSON files, in it.
+    const Finished built = Site(arguments);
+    EXPECT_EQ(built.status, 0) << run;
+    EXPECT_EQ(built.err, "") << run;
+    Names expected = WEEKEND_PAGES;
+    expected.insert({MONZA_PAGE, "index.html"});
+    EXPECT_EQ(FileNames("season/site"), expected) << run;
+  }
+}
+
+TEST_F(SiteCommandTest, FoldersWithoutAnyResultsFileAreSaidSoAndWriteNothing) {
+  std::filesystem::create_directories(m_folder.Path("empty/round1"));
+  m_folder.Write("empty/round1/notes.md", "no results here\n");
+  const Finished run = Site({"-o", Path("site"), Path("empty")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "pitboard: No results file found in the folders given, nor in the folders within "
+            "them.\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(m_folder.Path("site")));
+}
+
 TEST_F(SiteCommandTest, TitleGivenHeadsEveryPage) {
   const Finished run =
       Site({"--title", "Winter <Cup>", "-o", Path("site"), EXAMPLES + "gtr_race.txt"});
