@@ -1,12 +1,16 @@
 #include "site/folder_site.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "formats/results_file.h"
 #include "framework/folders.h"
 #include "framework/wide_text.h"
+#include "season/driver_book.h"
+#include "season/track_records.h"
 #include "session/events.h"
+#include "site/hub_pages.h"
 #include "site/index_page.h"
 #include "site/page_inputs.h"
 #include "site/session_page.h"
@@ -22,11 +26,14 @@ constexpr std::string_view CHANGED_WHILE_BUILT =
 
 // The pages of the sessions of `planned`, from `event`: the event the plan was
 // made of, or the same event read again whole (same sessions, same order).
+// `hub` gives each session's links into the drivers' and records' pages, by its place in `planned`.
 void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, const Event& event,
-                     SiteOutcome& outcome) {
+                     SiteOutcome& outcome,
+                     const std::function<SessionHubLinks(std::size_t)>& hub = nullptr) {
   for (std::size_t k = 0; k < planned.sessions.size() && k < event.sessions.size(); ++k) {
     const PlannedSession& page = planned.sessions[k];
-    const SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
+    SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
+    if (hub) info.hub = hub(k);
     const Session& session = event.sessions[k];
     PutSiteFile(
         SitePath(folder, page.fileName),
@@ -39,13 +46,15 @@ void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, co
 
 // index.html of `plan`, titled `title` when given.
 void WriteIndex(const std::wstring& folder, const std::vector<PlannedEvent>& plan,
-                const std::optional<std::string>& title, SiteOutcome& outcome) {
+                const std::optional<std::string>& title, SiteOutcome& outcome,
+                const DriverBook* book = nullptr) {
   const std::wstring path = SitePath(folder, INDEX_NAME);
   const std::string siteTitle = title ? *title : IndexTitle(plan);
   if (PutSiteFile(
           path,
           [&](PageSink& sink) {
-            return WriteHtml(sink, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); });
+            return WriteHtml(sink,
+                             [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle, book); });
           },
           outcome)) {
     outcome.indexPath = path;
@@ -102,6 +111,13 @@ Session Outline(Session&& session) {
   return outline;
 }
 
+// A folder site's season: the year of the session, or "" when undated.
+std::string FolderSeason(const Session& session) {
+  constexpr std::size_t YEAR_SIZE = 4;
+  if (!session.isoDate || session.isoDate->size() < YEAR_SIZE) return {};
+  return session.isoDate->substr(0, YEAR_SIZE);
+}
+
 // The site is built in two passes, so that memory stays flat however many logs
 // there are: the first reads every log and keeps its sessions without their
 // laps, enough to group them into events and plan the pages; the second reads
@@ -109,7 +125,7 @@ Session Outline(Session&& session) {
 class TwoPassBuild {
  public:
   TwoPassBuild(const CodePage& fallback, SiteOutcome& outcome)
-      : m_fallback(fallback), m_outcome(outcome) {}
+      : m_fallback(fallback), m_outcome(outcome), m_book(DriverIdentity({})) {}
 
   // False when `logs` name no file at all.
   bool ReadAll(const std::vector<std::wstring>& logs, const std::wstring& output) {
@@ -118,6 +134,8 @@ class TwoPassBuild {
     for (const std::wstring& path : files) {
       for (Session& session : ReadLog(path, m_fallback, m_outcome)) {
         m_order.emplace(session.file, std::make_pair(m_order.size(), path));
+        m_booked.emplace(std::make_pair(session.file, session.indexInFile),
+                         m_book.AddSession(session));
         sessions.push_back(Outline(std::move(session)));
       }
     }
@@ -128,13 +146,19 @@ class TwoPassBuild {
   // Writes every event's pages and the index.
   void Write(const std::wstring& folder, const std::optional<std::string>& title) {
     const std::vector<PlannedEvent> plan = PlanSite(m_events, title);
+    for (const PlannedEvent& planned : plan) PlaceEvent(planned);
+    m_book.Finish();
+    const TrackRecords records = ComputeTrackRecords(m_book);
     for (const PlannedEvent& planned : plan) {
       const std::vector<Event> whole = ReadEventAgain(*planned.event);
       if (whole.size() == 1 && whole[0].sessions.size() == planned.sessions.size()) {
-        WriteEventPages(folder, planned, whole[0], m_outcome);
+        WriteEventPages(folder, planned, whole[0], m_outcome, [&](std::size_t k) {
+          return HubLinksOf(m_book, records, BookIndex(planned.event->sessions[k]));
+        });
       }
     }
-    WriteIndex(folder, plan, title, m_outcome);
+    WriteHubPages(folder, m_book, records, title ? *title : IndexTitle(plan), m_outcome);
+    WriteIndex(folder, plan, title, m_outcome, &m_book);
   }
 
  private:
@@ -159,8 +183,28 @@ class TwoPassBuild {
     return events;
   }
 
+  uint32_t BookIndex(const Session& session) const {
+    return m_booked.at({session.file, session.indexInFile});
+  }
+
+  // Where the sessions of `planned` stand in the book, and the poles of its races.
+  void PlaceEvent(const PlannedEvent& planned) {
+    std::vector<uint32_t> indices;
+    for (std::size_t k = 0; k < planned.sessions.size(); ++k) {
+      const Session& session = planned.event->sessions[k];
+      indices.push_back(BookIndex(session));
+      m_book.PlaceSession(indices.back(), planned.sessions[k].fileName,
+                          session.track.value_or("Unknown track"), planned.sessions[k].name,
+                          FolderSeason(session));
+    }
+    m_book.GiveEventPoles(indices);
+  }
+
   const CodePage& m_fallback;
   SiteOutcome& m_outcome;
+  DriverBook m_book;
+  // Each session's place in the book, by its file and its place in the file.
+  std::map<std::pair<std::string, int>, uint32_t> m_booked;
   // Each log's place in the reading order and its path, by its sessions' file.
   std::map<std::string, std::pair<std::size_t, std::wstring>> m_order;
   std::vector<Event> m_events;

@@ -1,13 +1,15 @@
 #include "site/session_page.h"
 
 #include "session/iso_date.h"
-#include "site/lap_times_table.h"
 #include "site/detail_sections.h"
 #include "site/detail_style.h"
+#include "site/lap_times_table.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/race_chart_section.h"
 #include "site/race_tables.h"
+#include "site/section_parts.h"
+#include "site/time_text.h"
 #include "site/timed_table.h"
 
 namespace pitboard {
@@ -39,6 +41,20 @@ void WriteFact(HtmlWriter& out, std::string_view term, std::string_view value) {
   out.Element("<dd>", value, "</dd></div>\n");
 }
 
+// The laps of the session that set a track record when they were driven, and
+// the link to the track's records.
+void WriteRecordsSet(HtmlWriter& out, const Session& session, const SessionHubLinks& hub) {
+  if (hub.recordsHref.empty()) return;
+  for (const int place : hub.recordPlaces) {
+    const DriverResult& result = session.results.at(place - 1);
+    if (!result.bestLapMs) continue;
+    out.Element("<p>Track record: ", result.name, " ");
+    out.Element("", FormatLapTime(*result.bestLapMs), " ");
+    out.Element("", result.carClass ? *result.carClass : OrEmpty(result.vehicle), "</p>\n");
+  }
+  out.Element("<p><a href=\"", hub.recordsHref, "\">Track records</a></p>\n");
+}
+
 // The band: the site's title linking to the index, the track and session, and
 // the game, track, date and session as facts.
 void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
@@ -51,7 +67,21 @@ void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPa
   WriteFact(out, "Track", session.track ? *session.track : UNKNOWN);
   WriteFact(out, "Date", DisplayDate(session));
   WriteFact(out, "Session", info.sessionName);
-  out.Markup("</dl>\n</header>\n");
+  out.Markup("</dl>\n");
+  WriteRecordsSet(out, session, info.hub);
+  out.Markup("</header>\n");
+}
+
+// Each driver's name linked to his page, and the laps that set a track record.
+void WriteDriverLinks(HtmlWriter& out, const Session& session, const SessionHubLinks& hub) {
+  if (hub.driverHrefs.size() != session.results.size()) return;
+  out.Markup("<section aria-labelledby=\"drivers\">\n<h2 id=\"drivers\">Drivers</h2>\n<ul>\n");
+  for (std::size_t i = 0; i < session.results.size(); ++i) {
+    const DriverResult& result = session.results[i];
+    out.Element("<li><a href=\"", hub.driverHrefs[i], "\">");
+    out.Element("", result.name, "</a></li>\n");
+  }
+  out.Markup("</ul>\n</section>\n");
 }
 
 }  // namespace
@@ -74,6 +104,7 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   WriteSectors(out, session);
   WriteStints(out, session);
   WriteLapTimes(out, session);
+  WriteDriverLinks(out, session, info.hub);
   out.Markup("</main>\n");
   WritePageEnd(out);
 }

@@ -24,6 +24,8 @@ const Names WEEKEND_PAGES = {
     "2024-03-02_anderstorp_practice1.html", "2024-03-02_anderstorp_qualifying1.html",
     "2024-03-02_anderstorp_race1.html", "2024-03-02_anderstorp_race2.html"};
 const std::string MONZA_PAGE = "2006-11-04_monza_race1.html";
+// The drivers' and records' files every site has.
+const Names HUB_FILES = {"index.html", "records.html", "drivers.json", "records.json"};
 
 class SiteCommandTest : public testing::Test {
  protected:
@@ -44,9 +46,12 @@ class SiteCommandTest : public testing::Test {
     return files;
   }
 
+  // The files of the site folder `name` but its drivers' pages.
   Names FileNames(const std::string& name) const {
     Names names;
-    for (const auto& [file, bytes] : SiteFiles(name)) names.insert(file);
+    for (const auto& [file, bytes] : SiteFiles(name)) {
+      if (file.rfind("driver-", 0) != 0) names.insert(file);
+    }
     return names;
   }
 
@@ -62,12 +67,13 @@ TEST_F(SiteCommandTest, PagesOfLogsAndFoldersAndAnIndexTheSameOnEveryRun) {
   EXPECT_EQ(run.out, Path("site") + "/index.html\n");
   EXPECT_EQ(run.err, "");
   Names expected = WEEKEND_PAGES;
-  expected.insert({MONZA_PAGE, "index.html"});
+  expected.insert({MONZA_PAGE});
+  expected.insert(HUB_FILES.begin(), HUB_FILES.end());
   EXPECT_EQ(FileNames("site"), expected);
 
   const std::string index = m_folder.Read("site/index.html");
   for (const std::string& page : expected) {
-    if (page != "index.html") {
+    if (page.ends_with(".html") && page != "index.html") {
       EXPECT_THAT(index, HasSubstr("href=\"" + page + "\"")) << page;
     }
   }
@@ -87,7 +93,7 @@ TEST_F(SiteCommandTest, ALogNamedTwiceCountsOnce) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   Names expected = WEEKEND_PAGES;
-  expected.insert("index.html");
+  expected.insert(HUB_FILES.begin(), HUB_FILES.end());
   EXPECT_EQ(FileNames("site"), expected);
 }
 
@@ -104,7 +110,8 @@ TEST_F(SiteCommandTest, AFolderGivesTheLogsOfItsFoldersButNotOfTheSiteInIt) {
     EXPECT_EQ(built.status, 0) << run;
     EXPECT_EQ(built.err, "") << run;
     Names expected = WEEKEND_PAGES;
-    expected.insert({MONZA_PAGE, "index.html"});
+    expected.insert({MONZA_PAGE});
+    expected.insert(HUB_FILES.begin(), HUB_FILES.end());
     EXPECT_EQ(FileNames("season/site"), expected) << run;
   }
 }
@@ -140,7 +147,9 @@ TEST_F(SiteCommandTest, FilesThatAreNotLogsAreNamedAndLeftOut) {
                          "pitboard: " +
                          Path("missing.txt") + ": Can't open this file.\n");
   EXPECT_EQ(run.out, Path("site") + "/index.html\n");
-  EXPECT_EQ(FileNames("site"), (Names{"index.html", MONZA_PAGE}));
+  Names expected = HUB_FILES;
+  expected.insert(MONZA_PAGE);
+  EXPECT_EQ(FileNames("site"), expected);
 }
 
 TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
@@ -151,7 +160,7 @@ TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
   EXPECT_EQ(run.err, "pitboard: " + Path("site") +
                          "/2024-03-02_anderstorp_race1.html: Can't write this page.\n");
   Names expected = WEEKEND_PAGES;
-  expected.insert("index.html");
+  expected.insert(HUB_FILES.begin(), HUB_FILES.end());
   EXPECT_EQ(FileNames("site"), expected);
   EXPECT_EQ(SiteFiles("site")["2024-03-02_anderstorp_race1.html"], "(folder)");
 }
