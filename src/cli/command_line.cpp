@@ -74,7 +74,8 @@ const char* const SITE_USAGE =
     "folders within it; a run that finds no results file at all fails.\n"
     "\n"
     "  -o, --output DIR        the folder of the site (made when missing)\n"
-    "      --league FILE       a league's season instead of LOGs: the rounds, points,\n"
+    "      --league FILE       a league's season instead of LOGs (given again, one site\n"
+    "                          of many seasons): the rounds, points,\n"
     "                          classes and penalties of the league file FILE (see\n"
     "                          docs/league.md), its standings on index.html and in\n"
     "                          standings.json\n"
@@ -89,7 +90,8 @@ const char* const SITE_USAGE =
     "Each page is one file that needs nothing else (no script, nothing fetched), and\n"
     "replaces the page of that name only once complete. A LOG that can't be read is\n"
     "reported on standard error as \"pitboard: LOG: MESSAGE\" and left out; the site\n"
-    "is built from the others. The path of the index goes to standard output.\n"    "A league file with a mistake is reported as \"pitboard: FILE:LINE: PROBLEM\" and\n"
+    "is built from the others. The path of the index goes to standard output.\n"
+    "A league file with a mistake is reported as \"pitboard: FILE:LINE: PROBLEM\" and\n"
     "nothing is written.\n"
     "\n"
     "With --watch, a log is read once the game has finished writing it (it has\n"
@@ -265,7 +267,10 @@ class Parser {
       return false;
     }
     std::optional<std::wstring>& slot = m_line.*option.value;
-    if (slot) {
+    if (slot && option.value == &CommandLine::league && m_line.command == Command::BuildSite &&
+        !value->empty()) {
+      m_line.moreLeagues.push_back(std::move(*value));  // many seasons in one site
+    } else if (slot) {
       m_line.error = L"option " + std::wstring(option.longName) + L" given twice";
     } else if (value->empty()) {
       m_line.error = L"option " + std::wstring(option.longName) + L" needs a value";
@@ -288,7 +293,9 @@ class Parser {
 
   void CheckLogs() {
     if (m_line.help || m_line.version) return;
-    if (m_line.watchFolder) {
+    if (m_line.watchFolder && !m_line.moreLeagues.empty()) {
+      m_line.error = L"option --watch takes one --league";
+    } else if (m_line.watchFolder) {
       CheckWatch();
     } else if (m_line.logs.empty() && m_line.command == Command::WriteJson) {
       m_line.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";

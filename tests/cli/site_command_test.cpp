@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -126,6 +127,84 @@ TEST_F(SiteCommandTest, FoldersWithoutAnyResultsFileAreSaidSoAndWriteNothing) {
             "them.\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(std::filesystem::exists(m_folder.Path("site")));
+}
+
+// `text` as the pages write it.
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// Replaces the first `from` in `text` with `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+TEST_F(SiteCommandTest, DriversAreLinkedFromEveryPageAndTwoAccountsOfOneNameAreTwoDrivers) {
+  // An absolute path reads as itself.
+  const std::string race = m_folder.Read(EXAMPLES + "gtr_race.txt");
+  std::string other = Replaced(race, "Lobby Username=jmb17", "Lobby Username=another");
+  other = Replaced(other, "TimeString=2006/11/04", "TimeString=2006/11/05");
+  std::filesystem::create_directory(m_folder.Path("logs"));
+  m_folder.Write("logs/a_race.txt", race);
+  m_folder.Write("logs/b_race.txt", other);
+  const Finished run = Site({"-o", Path("site"), Path("logs")});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  const nlohmann::json drivers =
+      nlohmann::json::parse(m_folder.Read("site/drivers.json"))["drivers"];
+  std::vector<nlohmann::json> marcos;
+  for (const nlohmann::json& driver : drivers) {
+    const std::string page = driver["page"];
+    EXPECT_THAT(m_folder.Read("site/" + page),
+                HasSubstr("<h1>" + Escaped(driver["name"].get<std::string>()) + "</h1>"));
+    EXPECT_THAT(m_folder.Read("site/index.html"), HasSubstr("href=\"" + page + "\""));
+    if (driver["name"] == "Marco Bellini") marcos.push_back(driver);
+  }
+  ASSERT_EQ(marcos.size(), 2u);
+  EXPECT_NE(marcos[0]["id"], marcos[1]["id"]);
+  EXPECT_EQ(marcos[0]["starts"], 1);
+  // A driver without an account is his name: one driver in both races.
+  const nlohmann::json* tom = nullptr;
+  for (const nlohmann::json& driver : drivers) {
+    if (driver["name"] == "Tom Harris") tom = &driver;
+  }
+  ASSERT_NE(tom, nullptr);
+  EXPECT_EQ((*tom)["starts"], 2);
+  const std::string session = (*tom)["sessions"][0]["page"];
+  EXPECT_EQ(session.rfind("2006-11-05_monza_race1.html#driver-", 0), 0u) << session;
+  const std::string page = m_folder.Read("site/2006-11-05_monza_race1.html");
+  EXPECT_THAT(page, HasSubstr("href=\"" + (*tom)["page"].get<std::string>() + "\""));
+  EXPECT_THAT(page, HasSubstr("href=\"records.html#track-monza\""));
+
+  const nlohmann::json records =
+      nlohmann::json::parse(m_folder.Read("site/records.json"))["records"];
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records[0]["track"], "Monza");
+  EXPECT_EQ(records[0]["kind"], "race");
+  // The same laps a day later tie the records: the first stands.
+  EXPECT_EQ(records[0]["date"].get<std::string>().substr(0, 10), "2006-11-04");
 }
 
 TEST_F(SiteCommandTest, TitleGivenHeadsEveryPage) {
