@@ -31,7 +31,7 @@ std::vector<Event> EventsOf(const std::string& bytes, const std::string& file) {
 TEST(JsonDocumentTest, MatchesTheCheckedDocument) {
   const std::string source = std::string(PITBOARD_SOURCE_DIR);
   const std::string log = ReadFile(source + "/examples/raceroom_two_sessions.txt");
-  const std::string expected = ReadFile(source + "/src/site/testdata/raceroom_two_sessions.json");
+  const std::string expected = ReadFile(source + "/src/json/testdata/raceroom_two_sessions.json");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(EventsJson(EventsOf(log, "raceroom_two_sessions.txt")), expected);
 }

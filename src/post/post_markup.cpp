@@ -1,17 +1,11 @@
 #include "post/post_markup.h"
 
+#include "display/name_text.h"
+
 namespace pitboard {
 namespace {
 
 constexpr std::string_view ZERO_WIDTH_SPACE = "\xE2\x80\x8B";
-constexpr unsigned char FIRST_PRINTABLE = 0x20;
-constexpr unsigned char DELETE = 0x7F;
-
-bool IsControl(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < FIRST_PRINTABLE || byte == DELETE;
-}
-
 // The characters CommonMark lets a backslash escape: all ASCII punctuation.
 bool IsAsciiPunctuation(char c) {
   return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
@@ -20,13 +14,7 @@ bool IsAsciiPunctuation(char c) {
 
 }  // namespace
 
-std::string PlainText(std::string_view text) {
-  std::string plain;
-  for (const char c : text) {
-    if (!IsControl(c)) plain.push_back(c);
-  }
-  return plain;
-}
+std::string PlainText(std::string_view text) { return OneLineName(text); }
 
 std::string MarkdownText(std::string_view text) {
   std::string escaped;

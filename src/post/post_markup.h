@@ -27,7 +27,7 @@ extern const PostMarkup BBCODE_POST;
 // Plain text, numbered and "-" lists.
 extern const PostMarkup TEXT_POST;
 
-// A log text with its control characters left out, so it stays on its line.
+// A log text on one line (OneLineName): a line break inside it reads as a space.
 std::string PlainText(std::string_view text);
 std::string MarkdownText(std::string_view text);
 std::string BBCodeText(std::string_view text);

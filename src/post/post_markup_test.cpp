@@ -25,10 +25,12 @@ TEST(PostMarkupTest, LogTextsStayPlainTextInEachFormat) {
        "`a` ~b~ |c| #1 >q"},
       {"back\\slash &amp;", "back\\\\slash \\&amp\\;", "back\\slash &amp;", "back\\slash &amp;"},
       {"J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen", "J\xC3\xBCrgen"},
-      {"tab\there\x1b[31m", "tabhere\\[31m",
-       "tabhere[\xE2\x80\x8B"
+      {"tab\there\x1b[31m", "tab here \\[31m",
+       "tab here [\xE2\x80\x8B"
        "31m",
-       "tabhere[31m"},
+       "tab here [31m"},
+      // A name holding a line break once read "SivTEAMname" in a post.
+      {"Siv\r\nTEAMname\n", "Siv TEAMname", "Siv TEAMname", "Siv TEAMname"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MarkdownText(c.text), c.markdown) << c.text;

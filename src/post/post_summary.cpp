@@ -2,7 +2,7 @@
 
 #include "session/iso_date.h"
 #include "session/fastest_lap.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "season/season_test_support.h"
 #include "season/track_records.h"
+#include "support/season_sessions.h"
 
 namespace pitboard {
 namespace {

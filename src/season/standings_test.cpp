@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "season/points_presets.h"
-#include "season/season_test_support.h"
+#include "support/season_sessions.h"
 
 namespace pitboard {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "session/incidents.h"
-#include "site/time_text.h"
+#include "session/fastest_lap.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -57,34 +57,14 @@ void WriteBadge(HtmlWriter& out, const ClassGroups& groups, std::size_t group) {
   out.Element("", groups.Names()[group], "</span>");
 }
 
-ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups) {
-  return {&groups, nullptr, DetailsOf(session)};
+ClassificationExtras ExtrasOf(const SessionFacts& facts) {
+  return {&facts.groups, nullptr, facts.details, facts.fastestLapMs};
 }
 
-void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras) {
-  const ClassGroups& groups = *extras.groups;
-  if (extras.overall) {
-    headings.push_back({"Overall", true});
-    if (groups.ShowsBeside()) headings.push_back({groups.ByCategory() ? "Class" : "Category"});
-    return;
-  }
-  if (!groups.Grouped()) return;
-  headings.push_back({"Class"});
-  headings.push_back({groups.ByCategory() ? "In category" : "In class", true});
-}
-
-void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t row,
-                     const ClassificationExtras& extras) {
-  const ClassGroups& groups = *extras.groups;
+void WriteClassCell(HtmlWriter& out, const DriverResult& driver, const ClassGroups& groups) {
   const std::optional<std::string>& named = groups.ByCategory() ? driver.category : driver.carClass;
   const std::optional<std::string>& beside =
       groups.ByCategory() ? driver.carClass : driver.category;
-  if (extras.overall) {
-    WriteCell(out, std::to_string(extras.overall->at(row)), "num");
-    if (groups.ShowsBeside()) WriteCell(out, beside.value_or(""));
-    return;
-  }
-  if (!groups.Grouped()) return;
   // The class first, then its category: "GT3 Pro".
   const std::optional<std::size_t> group = groups.GroupOf(driver);
   const bool besideFirst = groups.ByCategory() && beside;
@@ -99,24 +79,6 @@ void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t ro
     out.Element(" <span class=\"cat\">", *beside, "</span>");
   }
   out.Markup("</td>");
-  const std::optional<int> place = groups.PlaceOf(driver);
-  WriteCell(out, place ? std::to_string(*place) : std::string(), "num");
-}
-
-void AddCountHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras) {
-  if (extras.details.pitStops || extras.details.pitLaps) headings.push_back({"Stops", true});
-  if (extras.details.incidents) headings.push_back({"Inc.", true});
-}
-
-void WriteCountCells(HtmlWriter& out, const Session& session, const DriverResult& driver,
-                     const ClassificationExtras& extras) {
-  if (extras.details.pitStops || extras.details.pitLaps) {
-    const std::optional<int> stops = PitStopsOf(driver, extras.details);
-    WriteCell(out, stops ? std::to_string(*stops) : std::string(), "num");
-  }
-  if (extras.details.incidents) {
-    WriteCell(out, std::to_string(IncidentCount(session.incidents, driver.name)), "num");
-  }
 }
 
 std::string_view BestLapClass(const DriverResult& driver, std::optional<int64_t> fastest,
@@ -126,7 +88,7 @@ std::string_view BestLapClass(const DriverResult& driver, std::optional<int64_t>
   if (extras.groups->Grouped() && ofClass && *driver.bestLapMs <= *ofClass) {
     return "num cfastest";
   }
-  return "num pb";
+  return "num";
 }
 
 std::string_view BandOf(const DriverResult& driver, const ClassificationExtras& extras) {
@@ -159,6 +121,7 @@ void WriteClassTables(HtmlWriter& out, const Session& session, const Classificat
     out.Markup(cars == 1 ? " car</h3>\n" : " cars</h3>\n");
     ClassificationExtras ownExtras = extras;
     ownExtras.overall = &own.overall;
+    ownExtras.fastestLapMs = FastestLapMs(own.session);
     table(out, own.session, std::string(GroupWord(groups)) + " " + groups.Names()[group],
           ownExtras);
     out.Markup("</div>\n");

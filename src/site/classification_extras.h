@@ -9,8 +9,9 @@
 #include "session/session.h"
 #include "site/class_groups.h"
 #include "site/html_writer.h"
-#include "site/session_details.h"
 #include "site/section_parts.h"
+#include "site/session_details.h"
+#include "site/session_facts.h"
 
 namespace pitboard {
 
@@ -22,27 +23,20 @@ struct ClassificationExtras {
   const ClassGroups* groups = nullptr;        // the session's classes
   const std::vector<int>* overall = nullptr;  // a class's own table: each row's overall place
   SessionDetails details;
+  std::optional<int64_t> fastestLapMs;  // the fastest lap of the table's cars
 };
 
-ClassificationExtras ExtrasOf(const Session& session, const ClassGroups& groups);
+ClassificationExtras ExtrasOf(const SessionFacts& facts);
 
 // The name of group `group` on its colour.
 void WriteBadge(HtmlWriter& out, const ClassGroups& groups, std::size_t group);
 
-// After the driver, when the cars race in classes: "Class" (with its
-// category) and "In class". In a class's own table: "Overall", and the
-// category where cars have one.
-void AddClassHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras);
-void WriteClassCells(HtmlWriter& out, const DriverResult& driver, std::size_t row,
-                     const ClassificationExtras& extras);
-
-// "Stops" where the file gives pit stops or pit laps, "Inc." where it reports incidents.
-void AddCountHeadings(std::vector<Heading>& headings, const ClassificationExtras& extras);
-void WriteCountCells(HtmlWriter& out, const Session& session, const DriverResult& driver,
-                     const ClassificationExtras& extras);
+// A car's class cell: its badge, with its category ("GT3 Pro").
+void WriteClassCell(HtmlWriter& out, const DriverResult& driver, const ClassGroups& groups);
 
 // The CSS classes of a best lap's cell: purple for the fastest of the session
-// (`fastest`), framed in purple for the fastest of his class, else green.
+// (`fastest`), framed in purple for the fastest of his class, else none: a best
+// lap is the driver's own best by definition.
 std::string_view BestLapClass(const DriverResult& driver, std::optional<int64_t> fastest,
                               const ClassificationExtras& extras);
 

@@ -2,6 +2,8 @@
 // the sample sessions built in code.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,27 @@ std::vector<std::string> RowDrivers(const std::string& html) {
   return names;
 }
 
+// The cells of `driver`'s row in `table`, each as written, under its column's heading.
+std::map<std::string, std::string> RowOf(const std::string& table, std::string_view driver) {
+  static const std::regex HEADING("<th scope=\"col\"[^>]*>([^<]*)</th>");
+  static const std::regex CELL("<t[dh][^>]*>.*?</t[dh]>");
+  std::vector<std::string> headings;
+  const std::string head = Between(table, "<thead>", "</thead>");
+  for (std::sregex_iterator h(head.begin(), head.end(), HEADING), end; h != end; ++h) {
+    headings.push_back((*h)[1]);
+  }
+  const std::size_t header = table.find(">" + std::string(driver) + "</th>");
+  const std::size_t start = table.rfind("<tr>", header);
+  const std::string line = table.substr(start, table.find("</tr>", header) - start);
+  std::map<std::string, std::string> byHeading;
+  std::size_t column = 0;
+  for (std::sregex_iterator c(line.begin(), line.end(), CELL), end;
+       c != end && column < headings.size(); ++c) {
+    byHeading[headings[column++]] = c->str();
+  }
+  return byHeading;
+}
+
 int Count(const std::string& text, std::string_view part) {
   int count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -73,9 +96,10 @@ TEST(DetailPageTest, EachClassHasItsTableOfItsCarsPlacedAmongThemselves) {
   // The fastest of a class that isn't the fastest of the race is framed, not purple.
   EXPECT_EQ(Count(whole, "class=\"num fastest\""), 1);
   EXPECT_EQ(Count(whole, "class=\"num cfastest\""), 2);
-  EXPECT_NE(whole.find("<th scope=\"row\" class=\"driver kb k1\">Felix Moreau</th>"
-                       "<td><span class=\"badge k1\">LMP2</span></td><td class=\"num\">1</td>"),
-            std::string::npos);
+  const std::map<std::string, std::string> felix = RowOf(whole, "Felix Moreau");
+  EXPECT_EQ(felix.at("Driver"), "<th scope=\"row\" class=\"driver kb k1\">Felix Moreau</th>");
+  EXPECT_EQ(felix.at("Class"), "<td><span class=\"badge k1\">LMP2</span></td>");
+  EXPECT_EQ(felix.at("In class"), "<td class=\"num\">1</td>");
   for (const char* id : {"class-1", "class-2", "class-3"}) {
     const std::string table = Between(page, std::string("id=\"") + id + "\">", "</table>");
     EXPECT_EQ(Count(table, "class=\"num fastest\""), 1) << id;
@@ -89,7 +113,7 @@ TEST(DetailPageTest, LapTimesMarkPitLapsAndVoidedLapsAndShadeByClass) {
   for (const DriverResult& driver : race.results) {
     for (const LapResult& lap : driver.lapTimes) pitLaps += lap.pit;
   }
-  EXPECT_EQ(Count(laps, "<span class=\"pin\">pit</span></td>"), pitLaps);
+  EXPECT_EQ(Count(laps, "<span class=\"pit\">pit</span></td>"), pitLaps);
   // Greta's voided lap was faster than her best: struck through, neither purple nor green.
   EXPECT_EQ(Count(laps, "<td class=\"num void\">"), 1);
   // One purple lap for each class.
@@ -115,12 +139,26 @@ TEST(DetailPageTest, IncidentsAreNumberedMergedAndAnsweredByTheStewards) {
   // Each car's incidents in the classification: Greta's, Hugo's, Kai's with the wall...
   const std::string whole = Between(page, "<caption>Race classification</caption>", "</table>");
   EXPECT_NE(whole.find("<th scope=\"col\" class=\"num\">Inc.</th>"), std::string::npos);
-  EXPECT_NE(
-      Between(whole, ">Greta Holm</th>", "</tr>").find("<td class=\"num\">1</td><td>Finished"),
-      std::string::npos);
-  EXPECT_NE(
-      Between(whole, ">Anna Weber</th>", "</tr>").find("<td class=\"num\">0</td><td>Finished"),
-      std::string::npos);
+  EXPECT_EQ(RowOf(whole, "Greta Holm").at("Inc."), "<td class=\"num\">1</td>");
+  EXPECT_EQ(RowOf(whole, "Anna Weber").at("Inc."), "<td class=\"num\">0</td>");
+}
+
+// A decision of the stewards or a penalty of the game is marked in the row it
+// changed, its reason on hover, and leads to where it is told in full.
+TEST(DetailPageTest, PenaltiesAreMarkedInTheDriversRow) {
+  const std::string page = PageOf(testing::SampleMulticlassRace(),
+                                  {{"Greta Holm", "+5 s", "Causing a collision", 8, 9, 1},
+                                   {"Greta Holm", "Warning", "Said \"<b>\"", 9, 9}});
+  const std::string whole = Between(page, "<caption>Race classification</caption>", "</table>");
+  EXPECT_EQ(RowOf(whole, "Greta Holm").at("Penalties"),
+            "<td><a href=\"#stewards\" title=\"Causing a collision\">+5 s</a>, "
+            "<a href=\"#stewards\" title=\"Said &quot;&lt;b&gt;&quot;\">Warning</a></td>");
+  EXPECT_EQ(RowOf(whole, "Lena Vogel").at("Penalties"),
+            "<td><a href=\"#incidents\" title=\"Drive Through: speeding in the pit lane\">by "
+            "the game</a></td>");
+  EXPECT_EQ(RowOf(whole, "Anna Weber").at("Penalties"), "<td></td>");
+  // Without any, the column is left out.
+  EXPECT_EQ(PageOf(testing::SampleCupQualifying()).find(">Penalties<"), std::string::npos);
 }
 
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {
@@ -172,8 +210,8 @@ TEST(DetailPageTest, ClassChartsAreFoldedUnderEachClass) {
 TEST(DetailPageTest, CupsOfOneClassAreItsGroups) {
   const std::string page = PageOf(testing::SampleCupQualifying());
   EXPECT_NE(page.find("<th scope=\"col\" class=\"num\">In category</th>"), std::string::npos);
-  EXPECT_NE(page.find(">Olga Petrova</th><td>GT3 <span class=\"badge k0\">Pro</span></td>"),
-            std::string::npos);
+  EXPECT_EQ(RowOf(page, "Olga Petrova").at("Class"),
+            "<td>GT3 <span class=\"badge k0\">Pro</span></td>");
   EXPECT_NE(page.find("Qualifying classification of category Am, by best lap"), std::string::npos);
   const std::string am = Between(page, "<div class=\"group\" id=\"class-3\">", "</table>");
   EXPECT_EQ(RowDrivers(am), (std::vector<std::string>{"Quinn Taylor", "Nils Berg"}));

@@ -6,11 +6,12 @@
 
 #include "session/iso_date.h"
 #include "session/session_kind.h"
+#include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/records_page.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -250,14 +251,5 @@ void WriteDriverPage(HtmlWriter& out, const DriverBook& book, const TrackRecords
   out.Markup("</main>\n");
   WritePageEnd(out);
 }
-
-const std::string_view HUB_PAGE_CSS =
-    ".places{margin:0;max-width:40rem}\n"
-    ".places svg{width:100%;height:auto;border:1px solid var(--line)}\n"
-    ".places polyline{fill:none;stroke:var(--link);stroke-width:2}\n"
-    ".places figcaption{color:var(--muted);font-size:.9em}\n"
-    ".lap-record{font-size:.8em;font-weight:600;padding:0 .3em;border:1px solid currentColor;"
-    "border-radius:.3em}\n"
-    ".hub-list{columns:14em;padding-left:1.2em}\n";
 
 }  // namespace pitboard

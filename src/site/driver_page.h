@@ -22,7 +22,4 @@ struct DriverPageInfo {
 void WriteDriverPage(HtmlWriter& out, const DriverBook& book, const TrackRecords& records,
                      uint32_t driver, const DriverPageInfo& info);
 
-// Style of the driver and records pages, after the base sheet.
-extern const std::string_view HUB_PAGE_CSS;
-
 }  // namespace pitboard

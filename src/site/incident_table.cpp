@@ -8,7 +8,7 @@
 #include "site/class_groups.h"
 #include "site/detail_sections.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "session/iso_date.h"
 #include "site/hub_pages.h"
+#include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 

@@ -9,7 +9,7 @@ std::string LapCellClass(LapShade shade, const LapResult* lap) {
 }
 
 void WriteLapMarks(HtmlWriter& out, const LapResult* lap) {
-  if (lap && lap->pit) out.Markup(" <span class=\"pin\">pit</span>");
+  if (lap && lap->pit) out.Markup(" <span class=\"pit\">pit</span>");
 }
 
 void WriteLapMarksLegend(HtmlWriter& out, const SessionDetails& details) {
@@ -17,7 +17,7 @@ void WriteLapMarksLegend(HtmlWriter& out, const SessionDetails& details) {
     out.Markup(
         "<li><span class=\"void\">struck through</span>: voided by the game, no best lap</li>\n");
   }
-  if (details.pitLaps) out.Markup("<li><span class=\"pin\">pit</span> came into the pits</li>\n");
+  if (details.pitLaps) out.Markup("<li><span class=\"pit\">pit</span> came into the pits</li>\n");
 }
 
 }  // namespace pitboard

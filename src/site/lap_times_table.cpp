@@ -9,7 +9,7 @@
 #include "site/lap_marks.h"
 #include "site/lap_shade.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

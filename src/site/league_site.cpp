@@ -11,6 +11,7 @@
 #include "season/track_records.h"
 #include "site/hub_pages.h"
 #include "site/index_page.h"
+#include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/section_parts.h"

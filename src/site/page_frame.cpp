@@ -1,5 +1,7 @@
 #include "site/page_frame.h"
 
+#include "site/page_css.h"
+
 namespace pitboard {
 
 void WritePageStart(HtmlWriter& out, std::string_view title, std::string_view kindCss,

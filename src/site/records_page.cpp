@@ -4,10 +4,11 @@
 
 #include "session/iso_date.h"
 #include "site/driver_page.h"
+#include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "display/time_text.h"
 #include "site/class_groups.h"
 #include "site/detail_sections.h"
+#include "site/section_parts.h"
 #include "site/sector_times.h"
 #include "site/session_details.h"
-#include "site/section_parts.h"
-#include "site/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -114,7 +114,7 @@ void WriteSectors(HtmlWriter& out, const Session& session) {
   }
   CloseTable(out);
   out.Element(
-      "<p class=\"note\">Theoretical best: the sum of his best sectors. Sectors: "
+      "<p class=\"note\">Theoretical best: the sum of his best sectors shown here. Sectors: "
       "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the best of ",
       groups.Grouped() ? (groups.ByCategory() ? "his category" : "his class") : "the session",
       "; in his best lap, <span class=\"pb\">&nbsp;green&nbsp;</span> his own best.");

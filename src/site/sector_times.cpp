@@ -21,21 +21,11 @@ const LapResult* BestLapOf(const DriverResult& driver) {
   return &driver.lapTimes[*driver.bestLapNumber - 1];
 }
 
-// For a driver with a best time in every sector. From his best lap, less what
-// each of its sectors lost on his best: the files round each sector, and a
-// best lap made of his best sectors is his theoretical best to the millisecond.
-int64_t TheoreticalBest(const DriverResult& driver, const DriverSectors& sectors) {
-  const LapResult* best = BestLapOf(driver);
-  if (best && best->ms && !sectors.ofBestLap.empty() && AllTimed(sectors.ofBestLap)) {
-    int64_t lost = 0;
-    for (std::size_t i = 0; i < sectors.best.size(); ++i) {
-      lost += *sectors.ofBestLap[i] - *sectors.best[i];
-    }
-    return *best->ms - lost;
-  }
+// For a driver with a best time in every sector: their sum, as the table shows them.
+int64_t TheoreticalBest(const DriverSectors& sectors) {
   int64_t sum = 0;
   for (const std::optional<int32_t>& time : sectors.best) sum += *time;
-  return driver.bestLapMs ? std::min(sum, *driver.bestLapMs) : sum;
+  return sum;
 }
 
 }  // namespace
@@ -62,7 +52,7 @@ DriverSectors SectorsOf(const DriverResult& driver, int count) {
     sectors.ofBestLap = best->sectorsMs;
     sectors.ofBestLap.resize(count);
   }
-  if (count > 0 && AllTimed(sectors.best)) sectors.theoreticalMs = TheoreticalBest(driver, sectors);
+  if (count > 0 && AllTimed(sectors.best)) sectors.theoreticalMs = TheoreticalBest(sectors);
   return sectors;
 }
 

@@ -15,11 +15,9 @@ struct DriverSectors {
   std::vector<std::optional<int32_t>> best;
   // The sectors of his best lap; empty when it has none.
   std::vector<std::optional<int32_t>> ofBestLap;
-  // His theoretical best lap: the sum of his best sectors, when he has a time
-  // in every one, and never above his best lap. Where his best lap has a time
-  // in every sector, it is that lap less what its sectors lost on his best
-  // ones: the files round each sector, and a best lap made of his best
-  // sectors is his theoretical best to the millisecond.
+  // His theoretical best lap: the sum of his best sectors as the table shows
+  // them, when he has a time in every one. The files round each sector, so it
+  // may stand a millisecond or two from a lap made of exactly those sectors.
   std::optional<int64_t> theoreticalMs;
 };
 

@@ -36,20 +36,19 @@ TEST(SectorTimesTest, TheoreticalBestAddsHisBestSectorsOfLapsTheGameKept) {
   EXPECT_EQ(sectors.theoreticalMs, 88300);
 }
 
-// The files round each sector: a best lap of 1:30.001 may split 30.000 three
-// times. Made of his best sectors, it is his theoretical best, not 1:30.000.
-TEST(SectorTimesTest, TheoreticalBestIsNeverAboveHisBestLapForRounding) {
+// It once took his best lap less what its sectors lost, 1 ms off the sum of
+// the best sectors shown beside it when the files round each sector.
+TEST(SectorTimesTest, TheoreticalBestIsTheSumOfTheBestSectorsShown) {
   const DriverResult driver =
       Driver({Lap(90001, {30000, 30000, 30000}), Lap(90300, {30100, 29900, 30300})}, 1);
-  const DriverSectors sectors = SectorsOf(driver, 3);
-  EXPECT_EQ(sectors.theoreticalMs, 90001 - 100);
+  EXPECT_EQ(SectorsOf(driver, 3).theoreticalMs, 30000 + 29900 + 30000);
   const DriverSectors rounded = SectorsOf(Driver({Lap(89999, {30000, 30000, 30000})}, 1), 3);
-  EXPECT_EQ(rounded.theoreticalMs, 89999);
-  // His best lap lacks a sector: his best sectors of other laps add up to more than it.
+  EXPECT_EQ(rounded.theoreticalMs, 90000);
+  // His best lap lacks a sector: his best sectors of other laps.
   DriverResult gap =
       Driver({Lap(90000, {30000, std::nullopt, 30000}), Lap(91000, {30500, 30200, 30300})}, 1);
   gap.bestLapMs = 90000;
-  EXPECT_EQ(SectorsOf(gap, 3).theoreticalMs, 90000);
+  EXPECT_EQ(SectorsOf(gap, 3).theoreticalMs, 30000 + 30200 + 30000);
 }
 
 TEST(SectorTimesTest, NoTheoreticalBestWithoutATimeInEverySector) {

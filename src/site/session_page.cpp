@@ -1,6 +1,8 @@
 #include "site/session_page.h"
 
+#include "display/time_text.h"
 #include "session/iso_date.h"
+#include "site/classification_table.h"
 #include "site/detail_sections.h"
 #include "site/detail_style.h"
 #include "site/lap_times_table.h"
@@ -9,8 +11,7 @@
 #include "site/race_chart_section.h"
 #include "site/race_tables.h"
 #include "site/section_parts.h"
-#include "site/time_text.h"
-#include "site/timed_table.h"
+#include "site/session_facts.h"
 
 namespace pitboard {
 namespace {
@@ -87,19 +88,17 @@ void WriteDriverLinks(HtmlWriter& out, const Session& session, const SessionHubL
 }  // namespace
 
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
-  WritePageStart(out, PageTitle(session, info), SessionPageCss(session), AccentOf(session.game));
+  const SessionFacts facts(session, info.decisions);
+  WritePageStart(out, PageTitle(session, info), SessionPageCss(facts.details),
+                 AccentOf(session.game));
   WriteSessionHeader(out, session, info);
   out.Markup("<main>\n");
+  WriteClassification(out, facts);
+  WriteStewardsDecisions(out, info.decisions);
+  WriteIncidents(out, session, info.decisions);
   if (session.kind == SessionKind::Race) {
-    WriteRaceClassification(out, session);
-    WriteStewardsDecisions(out, info.decisions);
-    WriteIncidents(out, session, info.decisions);
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
-  } else {
-    WriteTimedClassification(out, session);
-    WriteStewardsDecisions(out, info.decisions);
-    WriteIncidents(out, session, info.decisions);
   }
   WriteSectors(out, session);
   WriteStints(out, session);

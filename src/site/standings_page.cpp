@@ -4,6 +4,7 @@
 
 #include "session/iso_date.h"
 #include "site/index_page.h"
+#include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
 #include "site/section_parts.h"
@@ -14,31 +15,6 @@ namespace {
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 constexpr std::string_view EN_DASH = "\xE2\x80\x93";
 constexpr int PODIUM_PLACES = 3;
-
-// The standings page's own style: round cells coloured by place, in both schemes.
-constexpr std::string_view STANDINGS_PAGE_CSS =
-    "td.total{font-weight:700}\n"
-    "td.r{text-align:center;min-width:3.2em}\n"
-    "td.r small{font-size:.8em;margin-left:.25em}\n"
-    // In the table and in its legend.
-    ".p1{background:#ffd95a!important;color:#1a1a1a}"
-    ".p2{background:#dcdcdc!important;color:#1a1a1a}"
-    ".p3{background:#eab98a!important;color:#1a1a1a}"
-    ".pts{background:#d5ecd8!important;color:#1a1a1a}\n"
-    "@media (prefers-color-scheme:dark){.p1{background:#5c4700!important;color:#fff}"
-    ".p2{background:#4a4a4a!important;color:#fff}.p3{background:#5e3a17!important;color:#fff}"
-    ".pts{background:#1f3b24!important;color:#e8e8e8}}\n"
-    "del{text-decoration-thickness:2px}\n"
-    ".legend{display:flex;flex-wrap:wrap;gap:.3em;padding:0;margin:.5em 0;list-style:none}\n"
-    ".legend li{padding:0 .5em;border:1px solid var(--line)}\n"
-    ".rounds{list-style:none;padding:0;margin:0}\n"
-    ".rounds>li{border-bottom:1px solid var(--line);padding:.6em 0}\n"
-    ".rounds h3{margin:0 0 .2em;font-size:1.05em}\n"
-    ".rounds p{margin:0}\n"
-    ".sessions{display:flex;flex-wrap:wrap;gap:.3em 1em;padding:0;margin:.3em 0 "
-    "0;list-style:none}\n"
-    "@media print{.p1,.p2,.p3,.pts{-webkit-print-color-adjust:exact;"
-    "print-color-adjust:exact}}\n";
 
 std::string PointsText(int points) {
   return points < 0 ? std::string(MINUS_SIGN) + std::to_string(-points) : std::to_string(points);

@@ -10,7 +10,7 @@
 #include "site/session_details.h"
 #include "site/section_parts.h"
 #include "site/stints.h"
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

@@ -63,7 +63,7 @@ function readColours() {
     }
     return getComputedStyle(document.body).backgroundColor;
   };
-  return [...document.querySelectorAll('.badge, .tyre, .cfastest, .pin, td.void, .cat, td.fastest, td.pb')].map((e) => ({
+  return [...document.querySelectorAll('.badge, .tyre, .cfastest, .pit, td.void, .cat, td.fastest, td.pb')].map((e) => ({
     what: `${e.className} "${e.textContent.trim()}"`,
     fg: getComputedStyle(e).color,
     bg: background(e),

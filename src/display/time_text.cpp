@@ -1,4 +1,4 @@
-#include "site/time_text.h"
+#include "display/time_text.h"
 
 namespace pitboard {
 namespace {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the application icon, a waving chequered flag on a pole, and writes it as
-pitboard.ico beside this script: a 32x32 and a 16x16 image in 24-bit colour, each
+src/app/res/pitboard.ico: a 32x32 and a 16x16 image in 24-bit colour, each
 with its 1-bit transparency mask. Standard library only; run it again after a change
 and commit the .ico it writes."""
 
@@ -104,7 +104,8 @@ def icon_file(sizes):
 
 
 def main():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pitboard.ico")
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    path = os.path.join(root, "src", "app", "res", "pitboard.ico")
     with open(path, "wb") as out:
         out.write(icon_file(SIZES))
     print(path)
