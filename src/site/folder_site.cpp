@@ -118,6 +118,26 @@ std::string FolderSeason(const Session& session) {
   return session.isoDate->substr(0, YEAR_SIZE);
 }
 
+// Adds every session of `plan` to `book`, each placed in the site, and gives
+// the poles of its events; returns each session's place in the book.
+std::map<const Session*, uint32_t> BookPlan(DriverBook& book,
+                                            const std::vector<PlannedEvent>& plan) {
+  std::map<const Session*, uint32_t> booked;
+  for (const PlannedEvent& planned : plan) {
+    std::vector<uint32_t> indices;
+    for (std::size_t k = 0; k < planned.sessions.size(); ++k) {
+      const Session& session = planned.event->sessions[k];
+      indices.push_back(book.AddSession(session));
+      book.PlaceSession(indices.back(), planned.sessions[k].fileName,
+                        session.track.value_or("Unknown track"), planned.sessions[k].name,
+                        FolderSeason(session));
+      booked.emplace(&session, indices.back());
+    }
+    book.GiveEventPoles(indices);
+  }
+  return booked;
+}
+
 // The site is built in two passes, so that memory stays flat however many logs
 // there are: the first reads every log and keeps its sessions without their
 // laps, enough to group them into events and plan the pages; the second reads
@@ -268,10 +288,20 @@ SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
   }
   const std::vector<Event> events = GroupEvents(std::move(sessions));
   const std::vector<PlannedEvent> plan = PlanSite(events, m_title);
+  DriverBook book{DriverIdentity({})};
+  const std::map<const Session*, uint32_t> booked = BookPlan(book, plan);
+  book.Finish();
+  const TrackRecords records = ComputeTrackRecords(book);
   for (const PlannedEvent& event : plan) {
-    if (IsTouched(event)) WriteEventPages(m_outputFolder, event, *event.event, outcome);
+    if (IsTouched(event)) {
+      WriteEventPages(m_outputFolder, event, *event.event, outcome, [&](std::size_t k) {
+        return HubLinksOf(book, records, booked.at(&event.event->sessions[k]));
+      });
+    }
   }
-  WriteIndex(m_outputFolder, plan, m_title, outcome);
+  // Only the drivers' pages and the records whose bytes changed are written.
+  WriteHubPages(m_outputFolder, book, records, m_title ? *m_title : IndexTitle(plan), outcome);
+  WriteIndex(m_outputFolder, plan, m_title, outcome, &book);
   m_changedFiles.clear();
   // A page that couldn't be written is built again next time, with all the rest.
   m_built = outcome.failedPages.empty();
