@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "display/time_text.h"
 #include "session/fastest_lap.h"
 #include "session/incidents.h"
 #include "session/session_kind.h"
 #include "site/classification_extras.h"
 #include "site/section_parts.h"
-#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -60,6 +60,13 @@ std::string TimeOrGap(const DriverResult& driver) {
   if (driver.gapLaps > 0) return FormatLapsBehind(driver.gapLaps);
   if (driver.gapMs) return FormatGap(*driver.gapMs);
   return driver.raceTimeMs ? FormatRaceTime(*driver.raceTimeMs) : std::string();
+}
+
+// His laps; nothing where the file gives a best lap but neither laps nor a count
+// of them (RaceRoom's qualifying), rather than "0" beside a lap time.
+std::string LapsText(const DriverResult& driver) {
+  if (driver.laps == 0 && driver.lapTimes.empty() && driver.bestLapMs) return {};
+  return std::to_string(driver.laps);
 }
 
 std::string Interval(const DriverResult& driver) {
@@ -155,8 +162,8 @@ std::vector<Column> ResultColumns(bool race) {
       return r.driver.gapMs ? FormatGap(*r.driver.gapMs) : std::string();
     }));
   }
-  columns.push_back(TextColumn({"Laps", true},
-                               [](const RowContext& r) { return std::to_string(r.driver.laps); }));
+  columns.push_back(
+      TextColumn({"Laps", true}, [](const RowContext& r) { return LapsText(r.driver); }));
   columns.push_back(
       TextColumn({"Interval", true}, [](const RowContext& r) { return Interval(r.driver); }));
   return columns;

@@ -161,6 +161,36 @@ TEST(DetailPageTest, PenaltiesAreMarkedInTheDriversRow) {
   EXPECT_EQ(PageOf(testing::SampleCupQualifying()).find(">Penalties<"), std::string::npos);
 }
 
+// ACC and AC files give no grid, AC no pit stops, RaceRoom's qualifying no laps:
+// no column stands empty, and nothing explains a grid there isn't.
+TEST(DetailPageTest, NoColumnIsWrittenForWhatTheFileDoesNotGive) {
+  Session race = testing::SampleMulticlassRace();
+  for (DriverResult& driver : race.results) {
+    driver.grid = driver.gridAsRead = driver.positionsGained = std::nullopt;
+    driver.team = std::nullopt;
+    driver.pitStops = std::nullopt;
+    for (LapResult& lap : driver.lapTimes) lap.pit = false;
+  }
+  const std::string page = PageOf(race);
+  const std::string whole = Between(page, "<caption>Race classification</caption>", "</table>");
+  for (const char* heading : {">Grid<", ">+/", ">Team<", ">Stops<"}) {
+    EXPECT_EQ(whole.find(heading), std::string::npos) << heading;
+  }
+  EXPECT_EQ(page.find("places gained"), std::string::npos);
+  EXPECT_EQ(page.find("id=\"grid\""), std::string::npos);
+  const std::string stints = Between(page, "id=\"stints\"", "</section>");
+  EXPECT_NE(stints.find("Stint 1"), std::string::npos);
+  EXPECT_EQ(stints.find(">Stops<"), std::string::npos);
+
+  Session qualifying = testing::SampleCupQualifying();
+  for (DriverResult& driver : qualifying.results) {
+    driver.lapTimes.clear();
+    driver.laps = 0;
+  }
+  const std::string timed = PageOf(qualifying);
+  EXPECT_EQ(Between(timed, "<thead>", "</thead>").find(">Laps<"), std::string::npos);
+}
+
 TEST(DetailPageTest, StintsAndSectorsOfEveryCar) {
   const std::string page = PageOf(testing::SampleMulticlassRace());
   const std::string stints = Between(page, "id=\"stints\"", "</section>");

@@ -4,6 +4,7 @@
 
 #include "session/session.h"
 #include "site/html_writer.h"
+#include "site/session_facts.h"
 #include "site/stewards_section.h"
 
 namespace pitboard {
@@ -18,9 +19,9 @@ void WriteIncidents(HtmlWriter& out, const Session& session,
 // Each driver's best lap beside his theoretical best, the sectors of his best
 // lap and his best sectors: the best of the session (or of his class) purple,
 // his own best green.
-void WriteSectors(HtmlWriter& out, const Session& session);
+void WriteSectors(HtmlWriter& out, const SessionFacts& facts);
 // Each car's stints: laps, tyres, the lap it came into the pits, its driver.
-void WriteStints(HtmlWriter& out, const Session& session);
+void WriteStints(HtmlWriter& out, const SessionFacts& facts);
 // Race: the lap chart and the gap chart of each class on its own, folded.
 void WriteClassCharts(HtmlWriter& out, const Session& race);
 

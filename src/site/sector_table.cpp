@@ -97,10 +97,11 @@ void WriteSectorRow(HtmlWriter& out, const DriverResult& driver, const DriverSec
 
 }  // namespace
 
-void WriteSectors(HtmlWriter& out, const Session& session) {
+void WriteSectors(HtmlWriter& out, const SessionFacts& facts) {
+  const Session& session = facts.session;
   const int count = SectorCount(session);
   if (count == 0) return;
-  const ClassGroups groups(session);
+  const ClassGroups& groups = facts.groups;
   std::vector<DriverSectors> sectors;
   for (const DriverResult& driver : session.results) sectors.push_back(SectorsOf(driver, count));
   const auto fastest = FastestOfEach(session, groups, sectors, count);
@@ -118,7 +119,7 @@ void WriteSectors(HtmlWriter& out, const Session& session) {
       "<span class=\"fastest\">&nbsp;purple&nbsp;</span> the best of ",
       groups.Grouped() ? (groups.ByCategory() ? "his category" : "his class") : "the session",
       "; in his best lap, <span class=\"pb\">&nbsp;green&nbsp;</span> his own best.");
-  out.Markup(DetailsOf(session).voided ? " Voided laps don't count.</p>\n" : "</p>\n");
+  out.Markup(facts.details.voided ? " Voided laps don't count.</p>\n" : "</p>\n");
   CloseSection(out);
 }
 

@@ -100,8 +100,8 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
     WriteStartingGrid(out, session);
     WriteRaceCharts(out, session);
   }
-  WriteSectors(out, session);
-  WriteStints(out, session);
+  WriteSectors(out, facts);
+  WriteStints(out, facts);
   WriteLapTimes(out, session);
   WriteDriverLinks(out, session, info.hub);
   out.Markup("</main>\n");

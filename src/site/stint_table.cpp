@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "display/time_text.h"
 #include "site/class_groups.h"
 #include "site/detail_sections.h"
-#include "site/session_details.h"
 #include "site/section_parts.h"
+#include "site/session_details.h"
 #include "site/stints.h"
-#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -73,21 +73,25 @@ void WriteStintCell(HtmlWriter& out, const Stint& stint, bool shared) {
 
 }  // namespace
 
-void WriteStints(HtmlWriter& out, const Session& session) {
-  const SessionDetails details = DetailsOf(session);
+void WriteStints(HtmlWriter& out, const SessionFacts& facts) {
+  const Session& session = facts.session;
+  const SessionDetails& details = facts.details;
   if (!details.stints) return;
+  // Where the file counts no stops nor marks pit laps, nobody has a count.
+  const bool stopsKnown = details.pitStops || details.pitLaps;
   std::vector<std::vector<Stint>> stints;
   std::size_t columns = 0;
   for (const DriverResult& driver : session.results) {
     stints.push_back(StintsOf(driver));
     columns = std::max(columns, stints.back().size());
   }
-  const ClassGroups groups(session);
+  const ClassGroups& groups = facts.groups;
   OpenSection(out, "stints", "Stints and tyres");
   OpenTable(out, "Stints, scrolls sideways", "Stints of every car");
   out.Markup(
       "<thead><tr><th scope=\"col\" class=\"num\">Pos</th>"
-      "<th scope=\"col\" class=\"driver\">Driver</th><th scope=\"col\" class=\"num\">Stops</th>");
+      "<th scope=\"col\" class=\"driver\">Driver</th>");
+  if (stopsKnown) out.Markup("<th scope=\"col\" class=\"num\">Stops</th>");
   for (std::size_t stint = 1; stint <= columns; ++stint) {
     out.Markup("<th scope=\"col\">Stint ");
     out.Number(static_cast<int64_t>(stint));
@@ -99,8 +103,10 @@ void WriteStints(HtmlWriter& out, const Session& session) {
     out.Markup("<tr>");
     WriteCell(out, std::to_string(driver.position), "num");
     WriteDriverCell(out, driver, groups.BandOf(driver));
-    const std::optional<int> stops = PitStopsOf(driver, details);
-    WriteCell(out, stops ? std::to_string(*stops) : std::string(), "num");
+    if (stopsKnown) {
+      const std::optional<int> stops = PitStopsOf(driver, details);
+      WriteCell(out, stops ? std::to_string(*stops) : std::string(), "num");
+    }
     for (const Stint& stint : stints[i]) WriteStintCell(out, stint, driver.drivers.size() > 1);
     for (std::size_t rest = stints[i].size(); rest < columns; ++rest) out.Markup("<td></td>");
     out.Markup("</tr>\n");
