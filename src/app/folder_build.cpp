@@ -65,7 +65,10 @@ FolderBuildReport BuildFolderSiteBeside(const std::vector<std::wstring>& paths,
   FolderBuildReport report;
   if (paths.empty()) return report;
   const std::wstring folder = SiteFolderBeside(paths);
-  const SiteOutcome outcome = BuildFolderSite(paths, folder, std::nullopt, fallback);
+  // The site's paths with the separator the paths given have ("C:\Cup site\index.html").
+  const std::size_t separator = paths.front().find_last_of(SEPARATORS);
+  const wchar_t ending = separator == std::wstring::npos ? L'/' : paths.front()[separator];
+  const SiteOutcome outcome = BuildFolderSite(paths, folder + ending, std::nullopt, fallback);
   report.indexPath = outcome.indexPath;
   if (!outcome.mistake.empty()) report.problems = Utf8ToWide(outcome.mistake);
   if (outcome.noFolder) report.problems = L"Can't make the folder of the site:\n" + folder;
