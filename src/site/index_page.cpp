@@ -1,6 +1,7 @@
 #include "site/index_page.h"
 
 #include "session/iso_date.h"
+#include "site/hub_pages.h"
 #include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
@@ -62,8 +63,20 @@ std::string IndexTitle(const std::vector<PlannedEvent>& plan) {
   return plan.front().title;
 }
 
+void WriteHubLinks(HtmlWriter& out, const DriverBook& book) {
+  out.Element("<p><a href=\"", RECORDS_PAGE, "\">Track records</a></p>\n");
+  out.Markup("<details class=\"drivers\"><summary>Drivers (");
+  out.Number(static_cast<int64_t>(book.drivers().size()));
+  out.Markup(")</summary>\n<ul>\n");
+  for (const uint32_t driver : book.DriversByName()) {
+    out.Element("<li><a href=\"", DriverPageFile(book.drivers()[driver]), "\">");
+    out.Element("", book.drivers()[driver].name, "</a></li>\n");
+  }
+  out.Markup("</ul>\n</details>\n");
+}
+
 void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
-                    const std::string& siteTitle) {
+                    const std::string& siteTitle, const DriverBook* book) {
   WritePageStart(out, siteTitle, INDEX_PAGE_CSS, AccentOf(CommonGame(plan)));
   out.Element("<header class=\"band\">\n<h1>", siteTitle, "</h1>\n");
   std::size_t sessions = 0;
@@ -73,7 +86,9 @@ void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
   out.Markup(plan.size() == 1 ? " event, " : " events, ");
   out.Number(static_cast<int64_t>(sessions));
   out.Markup(sessions == 1 ? " session, newest first</p>\n" : " sessions, newest first</p>\n");
-  out.Markup("</header>\n<main>\n<ul class=\"events\">\n");
+  out.Markup("</header>\n<main>\n");
+  if (book) WriteHubLinks(out, *book);
+  out.Markup("<ul class=\"events\">\n");
   for (const PlannedEvent& event : plan) WriteEvent(out, event);
   out.Markup("</ul>\n</main>\n");
   WritePageEnd(out);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "season/driver_book.h"
 #include "site/html_writer.h"
 #include "site/site_plan.h"
 
@@ -11,8 +12,12 @@ namespace pitboard {
 // Writes the site's index: `siteTitle`, then each event of `plan` in its
 // order (track, date, game) with a link to each of its session pages and who
 // won it or set its fastest lap.
+// With `book`, a link to the track records and to every driver's page.
 void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
-                    const std::string& siteTitle);
+                    const std::string& siteTitle, const DriverBook* book = nullptr);
+
+// The links to the track records' page and to every driver's page of `book`.
+void WriteHubLinks(HtmlWriter& out, const DriverBook& book);
 
 // The list of `sessions`, each a link to its page with who won it or set its
 // fastest lap.

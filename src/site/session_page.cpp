@@ -1,5 +1,6 @@
 #include "site/session_page.h"
 
+#include "display/time_text.h"
 #include "session/iso_date.h"
 #include "site/classification_table.h"
 #include "site/detail_sections.h"
@@ -9,6 +10,7 @@
 #include "site/page_style.h"
 #include "site/race_chart_section.h"
 #include "site/race_tables.h"
+#include "site/section_parts.h"
 #include "site/session_facts.h"
 
 namespace pitboard {
@@ -40,6 +42,20 @@ void WriteFact(HtmlWriter& out, std::string_view term, std::string_view value) {
   out.Element("<dd>", value, "</dd></div>\n");
 }
 
+// The laps of the session that set a track record when they were driven, and
+// the link to the track's records.
+void WriteRecordsSet(HtmlWriter& out, const Session& session, const SessionHubLinks& hub) {
+  if (hub.recordsHref.empty()) return;
+  for (const int place : hub.recordPlaces) {
+    const DriverResult& result = session.results.at(place - 1);
+    if (!result.bestLapMs) continue;
+    out.Element("<p>Track record: ", result.name, " ");
+    out.Element("", FormatLapTime(*result.bestLapMs), " ");
+    out.Element("", result.carClass ? *result.carClass : OrEmpty(result.vehicle), "</p>\n");
+  }
+  out.Element("<p><a href=\"", hub.recordsHref, "\">Track records</a></p>\n");
+}
+
 // The band: the site's title linking to the index, the track and session, and
 // the game, track, date and session as facts.
 void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
@@ -52,7 +68,21 @@ void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPa
   WriteFact(out, "Track", session.track ? *session.track : UNKNOWN);
   WriteFact(out, "Date", DisplayDate(session));
   WriteFact(out, "Session", info.sessionName);
-  out.Markup("</dl>\n</header>\n");
+  out.Markup("</dl>\n");
+  WriteRecordsSet(out, session, info.hub);
+  out.Markup("</header>\n");
+}
+
+// Each driver's name linked to his page, and the laps that set a track record.
+void WriteDriverLinks(HtmlWriter& out, const Session& session, const SessionHubLinks& hub) {
+  if (hub.driverHrefs.size() != session.results.size()) return;
+  out.Markup("<section aria-labelledby=\"drivers\">\n<h2 id=\"drivers\">Drivers</h2>\n<ul>\n");
+  for (std::size_t i = 0; i < session.results.size(); ++i) {
+    const DriverResult& result = session.results[i];
+    out.Element("<li><a href=\"", hub.driverHrefs[i], "\">");
+    out.Element("", result.name, "</a></li>\n");
+  }
+  out.Markup("</ul>\n</section>\n");
 }
 
 }  // namespace
@@ -75,6 +105,7 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   WriteLapTimes(out, session);
   // The text logs' pages stay as they were.
   if (facts.details.Any()) WriteDriverSections(out, session);
+  WriteDriverLinks(out, session, info.hub);
   out.Markup("</main>\n");
   WritePageEnd(out);
 }

@@ -4,6 +4,7 @@
 
 #include "session/session.h"
 #include "site/html_writer.h"
+#include "site/hub_pages.h"
 #include "site/stewards_section.h"
 
 namespace pitboard {
@@ -14,6 +15,7 @@ struct SessionPageInfo {
   std::string sessionName;  // "Race 1", "Qualifying", "Practice 2"
   std::string indexHref;    // the relative link to the site's index
   std::vector<StewardsDecision> decisions = {};  // a league's penalties on the session
+  SessionHubLinks hub = {};  // its drivers' pages and its track's records; none when empty
 };
 
 // Writes the whole page of `session`: a race page (classification, starting
