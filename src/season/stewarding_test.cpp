@@ -117,8 +117,10 @@ TEST(StewardingTest, ADisqualificationHoldsOverTheStatusAFileGave) {
 
 TEST(StewardingTest, ADecisionAnswersAnIncidentOfItsDriver) {
   Session race = TestRace();
-  race.incidents = {{61000, 2, "Ann", std::string("Bea"), 310.5, 2},
-                    {95000, 3, "Dan", std::nullopt, 1200.0, 1}};
+  race.incidents = {{.timeMs = 61000, .lap = 2, .driver = "Ann", .other = std::string("Bea"),
+                     .kind = IncidentKind::CarContact, .strength = 310.5, .reports = 2},
+                    {.timeMs = 95000, .lap = 3, .driver = "Dan", .kind = IncidentKind::ObjectContact,
+                     .strength = 1200.0}};
   const auto driver = [&](std::string_view name) -> const DriverResult& {
     return *std::find_if(race.results.begin(), race.results.end(),
                          [&](const DriverResult& d) { return d.name == name; });

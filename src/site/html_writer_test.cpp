@@ -30,10 +30,8 @@ TEST(HtmlWriterTest, TextIsEscapedAndMarkupKept) {
       {"&amp;", "&amp;amp;"},
       {"MOT\xC3\x96RHEAD \xE6\x97\xA5\xE6\x9C\xAC", "MOT\xC3\x96RHEAD \xE6\x97\xA5\xE6\x9C\xAC"},
       // A text from a file gets no control character through, not even as an
-      // SVG <title> or attribute: each becomes U+FFFD.
-      {"a\nb\x1B\xC2\x85<",
-       "a\xEF\xBF\xBD"
-       "b\xEF\xBF\xBD\xEF\xBF\xBD&lt;"},
+      // SVG <title> or attribute: a line break is a space, any other U+FFFD.
+      {"a\nb\x1B\xC2\x85<", "a b\xEF\xBF\xBD &lt;"},
   };
   for (const Case& c : cases) {
     PageInMemory sink;

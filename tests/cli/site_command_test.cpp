@@ -262,7 +262,8 @@ TEST_F(SiteCommandTest, EveryEventOfAServersStatsFileAndACutOneNamed) {
                                       "2017-12-07_knockhill-international-reverse_practice1.html",
                                       "2017-12-07_knockhill-international-reverse_race1.html",
                                       "2017-12-07_cadwell-park-woodland_practice1.html",
-                                      "2017-12-07_cadwell-park-woodland_race1.html"}));
+                                      "2017-12-07_cadwell-park-woodland_race1.html",
+                                      "drivers.json", "records.html", "records.json"}));
 }
 
 TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
