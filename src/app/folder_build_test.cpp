@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "framework/wide_text.h"
 
@@ -30,6 +31,10 @@ TEST(FolderBuildTest, TakesThePathsExplorerPasses) {
 class FolderBuildFiles : public testing::Test {
  protected:
   void SetUp() override {
+    // A folder of each test's own: ctest runs them side by side.
+    m_root = fs::temp_directory_path() /
+             ("pitboard-folder-build-" +
+              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(m_root);
     fs::create_directories(m_root / "Cup" / "round1");
     fs::copy(fs::path(PITBOARD_SOURCE_DIR) / "examples/race07_weekend", m_root / "Cup" / "round1");
@@ -38,7 +43,7 @@ class FolderBuildFiles : public testing::Test {
 
   std::wstring Wide(const fs::path& path) const { return Utf8ToWide(path.string()); }
 
-  const fs::path m_root = fs::temp_directory_path() / "pitboard-folder-build-test";
+  fs::path m_root;
 };
 
 TEST_F(FolderBuildFiles, AFolderDroppedGivesItsSiteBesideItAndOnlyItsOwnFilesReplaced) {
