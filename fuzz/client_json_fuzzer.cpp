@@ -9,6 +9,7 @@
 
 #include "formats/client_json/client_json_reader.h"
 #include "formats/readers.h"
+#include "formats/results_file.h"
 #include "fuzz/fuzz_support.h"
 #include "json/events_json.h"
 #include "session/events.h"

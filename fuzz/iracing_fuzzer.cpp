@@ -8,6 +8,7 @@
 
 #include "formats/iracing/iracing_reader.h"
 #include "formats/readers.h"
+#include "formats/results_file.h"
 #include "fuzz/fuzz_support.h"
 #include "json/events_json.h"
 #include "session/events.h"

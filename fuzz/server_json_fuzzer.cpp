@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/readers.h"
+#include "formats/results_file.h"
 #include "formats/server_json/server_json_reader.h"
 #include "fuzz/fuzz_support.h"
 #include "session/events.h"
