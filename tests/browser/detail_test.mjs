@@ -138,13 +138,17 @@ describe('pages of sessions with classes, sectors, stints and incidents', () => 
     const { context, tab } = await open('multiclass_race.html', 1280, 'light');
     try {
       const folded = await tab.evaluate(() =>
-        [...document.querySelectorAll('details')].map((d) => d.open || d.querySelector('svg').checkVisibility()));
+        [...document.querySelectorAll('details')]
+          .filter((d) => d.querySelector('svg.chart'))
+          .map((d) => d.open || d.querySelector('svg').checkVisibility()));
       assert.deepEqual(folded, [false, false, false]);
       const dom = await tab.evaluate(readClasses);
       for (const [i, group] of dom.groups.entries()) {
-        await tab.click(`details:nth-of-type(${i + 1}) > summary`);
+        // The class charts' folds; the incidents' list is folded too.
+        const chartFolds = () => [...document.querySelectorAll('details')].filter((d) => d.querySelector('svg.chart'));
+        await tab.evaluate(`(${chartFolds})()[${i}].querySelector('summary').click()`);
         const charts = await tab.evaluate((n) => {
-          const details = document.querySelectorAll('details')[n];
+          const details = [...document.querySelectorAll('details')].filter((d) => d.querySelector('svg.chart'))[n];
           return [...details.querySelectorAll('svg.chart:not(.pin)')].map((svg) => ({
             shown: svg.checkVisibility(),
             height: svg.getBoundingClientRect().height,
