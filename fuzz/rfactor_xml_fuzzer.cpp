@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/kit/finish.h"
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
 #include "formats/rfactor_xml/xml_pull.h"
 #include "formats/rfactor_xml/xml_text.h"
@@ -100,7 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   IsRfactorXml(bytes);
   IsCompleteRfactorXml(bytes);
 
-  const ResultsFile file = ReadRfactorXml(bytes, "race.xml", Windows1252());
+  // As the entry does: the reader, then the one finish of every format.
+  ResultsFile file = ReadRfactorXml(bytes, "race.xml", Windows1252());
+  FinishResults(file);
   FUZZ_CHECK((file.status == ResultsStatus::Read) == !file.sessions.empty());
   FUZZ_CHECK(file.status == ResultsStatus::Read || file.status == ResultsStatus::NoDriver);
   FUZZ_CHECK(file.sessions.empty() == !file.problem.empty());
