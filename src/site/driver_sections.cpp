@@ -126,8 +126,9 @@ void WriteDriverLaps(HtmlWriter& out, const Session& session, const DriverResult
   OpenTable(out, driver.name + "'s laps, scrolls sideways", "Laps of " + driver.name);
   WriteLapHeadings(out, columns);
   for (std::size_t lap = 0; lap < driver.lapTimes.size(); ++lap) {
-    const std::optional<int64_t> leader =
-        lap < leaderCrossings.size() ? leaderCrossings[lap] : std::nullopt;
+    static const std::optional<int64_t> kNoLeader;
+    const std::optional<int64_t>& leader =
+        lap < leaderCrossings.size() ? leaderCrossings[lap] : kNoLeader;
     const bool newTyre =
         lap == 0 || driver.lapTimes[lap - 1].compound != driver.lapTimes[lap].compound;
     WriteLapRow(out, driver.lapTimes[lap], static_cast<int>(lap + 1), columns, leader, newTyre);
