@@ -157,7 +157,7 @@ void WriteDriverSection(HtmlWriter& out, const Session& session, const DriverRes
 
 void WriteDriverSections(HtmlWriter& out, const Session& session) {
   if (session.results.empty()) return;
-  OpenSection(out, "drivers", "Each driver's laps");
+  OpenSection(out, "each-driver", "Each driver's laps");
   out.Markup(
       "<p class=\"note\">Clean laps: timed and valid, neither into nor out of the pits, and in a "
       "race not the first. Average, median and consistency (the standard deviation of the lap "

@@ -103,8 +103,7 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   WriteSectors(out, facts);
   WriteStints(out, facts);
   WriteLapTimes(out, session);
-  // The text logs' pages stay as they were.
-  if (facts.details.Any()) WriteDriverSections(out, session);
+  WriteDriverSections(out, session);
   WriteDriverLinks(out, session, info.hub);
   out.Markup("</main>\n");
   WritePageEnd(out);
