@@ -35,6 +35,7 @@ void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, co
     const PlannedSession& page = planned.sessions[k];
     SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
     if (hub) info.hub = hub(k);
+    info.eventSessions = EventSessionLinks(planned.sessions, k);
     const Session& session = event.sessions[k];
     PutSiteFile(
         SitePath(folder, page.fileName),

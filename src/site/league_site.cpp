@@ -108,6 +108,7 @@ void WriteSeasonSessions(const std::wstring& folder, const SeasonPages& pages,
       SessionPageInfo info{title, pages.plan[r].round->name + " \xC2\xB7 " + page.name,
                            pages.standingsPage, Decisions(season.decisions[r][s])};
       info.hub = HubLinksOf(book, records, pages.booked[r][s]);
+      info.eventSessions = EventSessionLinks(pages.plan[r].sessions, s);
       PutSiteFile(
           SitePath(folder, page.fileName),
           [&](PageSink& sink) {

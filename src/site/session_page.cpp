@@ -56,8 +56,23 @@ void WriteRecordsSet(HtmlWriter& out, const Session& session, const SessionHubLi
   out.Element("<p><a href=\"", hub.recordsHref, "\">Track records</a></p>\n");
 }
 
-// The band: the site's title linking to the index, the track and session, and
-// the game, track, date and session as facts.
+// The sessions of its event, each linking to its page but its own.
+void WriteEventSessions(HtmlWriter& out, const std::vector<EventSessionLink>& sessions) {
+  if (sessions.size() < 2) return;
+  out.Markup("<nav class=\"event\" aria-label=\"Sessions of this event\"><ul>\n");
+  for (const EventSessionLink& sibling : sessions) {
+    if (sibling.href.empty()) {
+      out.Element("<li aria-current=\"page\">", sibling.name, "</li>\n");
+    } else {
+      out.Element("<li><a href=\"", sibling.href, "\">");
+      out.Element("", sibling.name, "</a></li>\n");
+    }
+  }
+  out.Markup("</ul></nav>\n");
+}
+
+// The band: the site's title linking to the index, the track and session, the
+// game, track, date and session as facts, and the other sessions of its event.
 void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
   out.Markup("<header class=\"band\">\n");
   out.Element("<p><a href=\"", info.indexHref, "\">");
@@ -69,6 +84,7 @@ void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPa
   WriteFact(out, "Date", DisplayDate(session));
   WriteFact(out, "Session", info.sessionName);
   out.Markup("</dl>\n");
+  WriteEventSessions(out, info.eventSessions);
   WriteRecordsSet(out, session, info.hub);
   out.Markup("</header>\n");
 }
@@ -86,6 +102,15 @@ void WriteDriverLinks(HtmlWriter& out, const Session& session, const SessionHubL
 }
 
 }  // namespace
+
+std::vector<EventSessionLink> EventSessionLinks(const std::vector<PlannedSession>& sessions,
+                                                std::size_t current) {
+  std::vector<EventSessionLink> links;
+  for (std::size_t k = 0; k < sessions.size(); ++k) {
+    links.push_back({sessions[k].name, k == current ? std::string() : sessions[k].fileName});
+  }
+  return links;
+}
 
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
   const SessionFacts facts(session, info.decisions);

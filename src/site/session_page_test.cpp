@@ -204,8 +204,8 @@ TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
           const std::string id = "driver-" + std::to_string(driver.position);
           PageInMemory escaped;
           HtmlWriter text(escaped);
-          text.Element("<th scope=\"row\" class=\"driver\"><a href=\"#" + id + "\">",
-                       driver.name, "</a></th>");
+          text.Element("<th scope=\"row\" class=\"driver\"><a href=\"#" + id + "\">", driver.name,
+                       "</a></th>");
           ASSERT_TRUE(text.Flush());
           EXPECT_NE(page.find(escaped.bytes()), std::string::npos) << name << ": " << driver.name;
           EXPECT_NE(page.find("<section class=\"drv\" id=\"" + id + "\""), std::string::npos)

@@ -82,6 +82,17 @@ TEST_F(SiteCommandTest, PagesOfLogsAndFoldersAndAnIndexTheSameOnEveryRun) {
   EXPECT_LT(index.find("anderstorp"), index.find("monza"));
   EXPECT_THAT(m_folder.Read("site/2024-03-02_anderstorp_race2.html"),
               HasSubstr("<p><a href=\"index.html\">race07_weekend</a></p>"));
+  // Each session of the weekend links to the others; the race alone at Monza to none.
+  for (const std::string& page : WEEKEND_PAGES) {
+    const std::string bytes = m_folder.Read("site/" + page);
+    for (const std::string& other : WEEKEND_PAGES) {
+      EXPECT_EQ(bytes.find("<li><a href=\"" + other + "\">") == std::string::npos, page == other)
+          << page << " -> " << other;
+    }
+    EXPECT_THAT(bytes, HasSubstr("<li aria-current=\"page\">")) << page;
+  }
+  EXPECT_THAT(m_folder.Read("site/" + MONZA_PAGE),
+              testing::Not(HasSubstr("Sessions of this event")));
 
   const auto first = SiteFiles("site");
   EXPECT_EQ(Site(arguments).status, 0);
