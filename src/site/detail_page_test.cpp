@@ -11,6 +11,8 @@
 
 #include "report/page_in_memory.h"
 #include "session/classification.h"
+#include "session/events.h"
+#include "site/index_page.h"
 #include "site/session_page.h"
 #include "support/detail_sessions.h"
 
@@ -368,6 +370,28 @@ TEST(DetailPageTest, ARaceWithoutLapsShowsIncidentPointsAndNoEmptyColumns) {
   EXPECT_NE(table.find(">+2.500<"), std::string::npos);
   EXPECT_NE(table.find(">8<"), std::string::npos);
   EXPECT_NE(page.find("Inc. pts: the incident points the game counted."), std::string::npos);
+}
+
+TEST(DetailPageTest, TheIndexGivesEachClassItsPodiumAndFastestLap) {
+  std::vector<Session> sessions = {testing::SampleMulticlassRace()};
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  PageInMemory sink;
+  HtmlWriter out(sink);
+  WriteIndexPage(out, PlanSite(events, std::nullopt), "Cup");
+  ASSERT_TRUE(out.Flush());
+  const std::string podiums = Between(sink.bytes(), "<ul class=\"podiums\">", "</ul>");
+  // Hypercar: Anna Weber leads a shared car home and sets the class's fastest lap;
+  // LMP2: Felix Moreau, who didn't stop, wins; Dario Costa is the fastest.
+  for (const std::string line :
+       {"<li><b>Hypercar</b> won by Anna Weber, then Ana Ruiz / Ben Okafor, Carla Neri; fastest "
+        "lap: Anna Weber 2:00.400</li>",
+        "<li><b>LMP2</b> won by Felix Moreau, then Dario Costa, Eva Lind; fastest lap: Dario "
+        "Costa 2:05.537</li>",
+        "<li><b>LMGT3</b> won by Greta Holm, then Hugo Brandt, Lena Vogel; fastest lap: Greta "
+        "Holm 2:12.674</li>"}) {
+    EXPECT_NE(podiums.find(line), std::string::npos) << line << "\n" << podiums;
+  }
+  EXPECT_NE(sink.bytes().find("<span class=\"note\">won by Anna Weber</span>"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "site/index_page.h"
 
+#include "display/time_text.h"
+#include "session/fastest_lap.h"
 #include "session/iso_date.h"
+#include "site/class_groups.h"
 #include "site/hub_pages.h"
 #include "site/page_css.h"
 #include "site/page_frame.h"
@@ -33,6 +36,49 @@ std::string Outcome(const Session& session) {
   return session.kind == SessionKind::Race ? "won by " + first : "fastest: " + first;
 }
 
+constexpr std::size_t PODIUM_PLACES = 3;
+
+// A race's first three and its fastest lap, "won by Ann, then Bo, Cy; fastest
+// lap: Bo 1:45.123". A session of another kind: who set its fastest lap, and the time.
+void WritePodium(HtmlWriter& out, const Session& session) {
+  const std::optional<FastestLap> fastest = FastestLapOf(session);
+  if (session.kind != SessionKind::Race) {
+    if (!fastest) return;
+    out.Element("fastest: ", fastest->driver->name, " ");
+    out.Text(FormatLapTime(fastest->ms));
+    return;
+  }
+  for (std::size_t place = 0; place < session.results.size() && place < PODIUM_PLACES; ++place) {
+    out.Markup(place == 0 ? "won by " : place == 1 ? ", then " : ", ");
+    out.Text(session.results[place].name);
+  }
+  if (!fastest) return;
+  out.Element("; fastest lap: ", fastest->driver->name, " ");
+  out.Text(FormatLapTime(fastest->ms));
+}
+
+// Who did best: a race's podium and fastest lap, another session's fastest.
+// Where the cars race in classes, the overall winner (or fastest), then each
+// class's on a line of its own.
+void WriteOutcome(HtmlWriter& out, const Session& session) {
+  const std::vector<NamedGroupSession> groups = GroupSessionsOf(session);
+  out.Markup("<span class=\"note\">");
+  if (groups.empty()) {
+    WritePodium(out, session);
+  } else {
+    out.Text(Outcome(session));
+  }
+  out.Markup("</span>");
+  if (groups.empty()) return;
+  out.Markup("\n<ul class=\"podiums\">\n");
+  for (const NamedGroupSession& group : groups) {
+    out.Element("<li><b>", group.name, "</b> ");
+    WritePodium(out, group.session);
+    out.Markup("</li>\n");
+  }
+  out.Markup("</ul>\n");
+}
+
 void WriteEvent(HtmlWriter& out, const PlannedEvent& planned) {
   const Event& event = *planned.event;
   out.Markup("<li>\n");
@@ -50,7 +96,8 @@ void WriteSessionLinks(HtmlWriter& out, const std::vector<PlannedSession>& sessi
   for (const PlannedSession& session : sessions) {
     out.Element("<li><a href=\"", session.fileName, "\">");
     out.Element("", session.name, "</a> ");
-    out.Element("<span class=\"note\">", Outcome(*session.session), "</span></li>\n");
+    WriteOutcome(out, *session.session);
+    out.Markup("</li>\n");
   }
   out.Markup("</ul>\n");
 }

@@ -19,8 +19,10 @@ void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
 // The links to the track records' page and to every driver's page of `book`.
 void WriteHubLinks(HtmlWriter& out, const DriverBook& book);
 
-// The list of `sessions`, each a link to its page with who won it or set its
-// fastest lap.
+// The list of `sessions`, each a link to its page with a race's podium and
+// fastest lap, or another session's fastest; where the cars race in classes,
+// the overall winner (or fastest), then each class's podium and fastest lap
+// (or its fastest).
 void WriteSessionLinks(HtmlWriter& out, const std::vector<PlannedSession>& sessions);
 
 // The title of the whole site: the title given, else the events' folder name
