@@ -1,8 +1,8 @@
 #include "post/post_summary.h"
 
-#include "session/iso_date.h"
-#include "session/fastest_lap.h"
 #include "display/time_text.h"
+#include "session/fastest_lap.h"
+#include "session/iso_date.h"
 #include "site/class_groups.h"
 
 namespace pitboard {
