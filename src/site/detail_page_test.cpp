@@ -196,6 +196,23 @@ TEST(DetailPageTest, NoColumnIsWrittenForWhatTheFileDoesNotGive) {
   const std::string stints = Between(page, "id=\"stints\"", "</section>");
   EXPECT_NE(stints.find("Stint 1"), std::string::npos);
   EXPECT_EQ(stints.find(">Stops<"), std::string::npos);
+  // Without a grid the lap charts, the whole field's and each class's, start at lap 1.
+  const std::string charts = Between(page, "id=\"charts\"", "</section>");
+  ASSERT_NE(charts.find("id=\"lap-chart-title\""), std::string::npos);
+  ASSERT_NE(charts.find("id=\"class-1-lap-chart-title\""), std::string::npos);
+  for (const char* grid : {">Grid<", "the grid", "its grid", "lap 0"}) {
+    EXPECT_EQ(charts.find(grid), std::string::npos) << grid;
+  }
+
+  // Incidents and penalties the game gives no time nor lap for.
+  for (Incident& incident : race.incidents) incident.timeMs = incident.lap = std::nullopt;
+  for (SessionPenalty& penalty : race.penalties) penalty.timeMs = std::nullopt;
+  const std::string untimed = Between(PageOf(race), "id=\"incidents\"", "</section>");
+  ASSERT_NE(untimed.find("Every incident"), std::string::npos);
+  ASSERT_NE(untimed.find("Penalties the game gave"), std::string::npos);
+  for (const char* heading : {">Time<", ">Lap<", "Time: "}) {
+    EXPECT_EQ(untimed.find(heading), std::string::npos) << heading;
+  }
 
   Session qualifying = testing::SampleCupQualifying();
   for (DriverResult& driver : qualifying.results) {
