@@ -112,8 +112,11 @@ void WriteLapRow(HtmlWriter& out, const LapResult& lap, int number, const LapCol
     }
   }
   if (columns.tyre) {
-    out.Markup("<td class=\"txt\">");
-    if (newTyre) out.Text(OrEmpty(lap.compound));
+    if (newTyre && lap.compound) {
+      out.Element("<td class=\"txt\">", *lap.compound, "");
+    } else {
+      out.Markup("<td>");
+    }
   }
   if (columns.pit) out.Markup(lap.pit ? "<td class=\"txt\">in" : "<td>");
   if (columns.valid) out.Markup(lap.valid ? "<td>" : "<td class=\"txt\">voided");
