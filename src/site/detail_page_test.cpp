@@ -389,14 +389,18 @@ TEST(DetailPageTest, ARaceWithoutLapsShowsIncidentPointsAndNoEmptyColumns) {
   EXPECT_NE(page.find("Inc. pts: the incident points the game counted."), std::string::npos);
 }
 
-TEST(DetailPageTest, TheIndexGivesEachClassItsPodiumAndFastestLap) {
-  std::vector<Session> sessions = {testing::SampleMulticlassRace()};
+std::string IndexOf(std::vector<Session> sessions) {
   const std::vector<Event> events = GroupEvents(std::move(sessions));
   PageInMemory sink;
   HtmlWriter out(sink);
   WriteIndexPage(out, PlanSite(events, std::nullopt), "Cup");
-  ASSERT_TRUE(out.Flush());
-  const std::string podiums = Between(sink.bytes(), "<ul class=\"podiums\">", "</ul>");
+  EXPECT_TRUE(out.Flush());
+  return sink.bytes();
+}
+
+TEST(DetailPageTest, TheIndexGivesEachClassItsPodiumAndFastestLap) {
+  const std::string index = IndexOf({testing::SampleMulticlassRace()});
+  const std::string podiums = Between(index, "<ul class=\"podiums\">", "</ul>");
   // Hypercar: Anna Weber leads a shared car home and sets the class's fastest lap;
   // LMP2: Felix Moreau, who didn't stop, wins; Dario Costa is the fastest.
   for (const std::string line :
@@ -408,7 +412,24 @@ TEST(DetailPageTest, TheIndexGivesEachClassItsPodiumAndFastestLap) {
         "Holm 2:12.674</li>"}) {
     EXPECT_NE(podiums.find(line), std::string::npos) << line << "\n" << podiums;
   }
-  EXPECT_NE(sink.bytes().find("<span class=\"note\">won by Anna Weber</span>"), std::string::npos);
+  EXPECT_NE(index.find("<span class=\"note\">won by Anna Weber</span>"), std::string::npos);
+
+  // The drivers it names, without their laps, make the same index: a site
+  // keeps only those of each session in memory.
+  for (Session session : {testing::SampleMulticlassRace(), testing::SampleCupQualifying()}) {
+    const std::string whole = IndexOf({session});
+    Session outline = session;
+    outline.results.clear();
+    for (const std::size_t place : DriversTheIndexNames(session)) {
+      outline.results.push_back(session.results.at(place));
+      outline.results.back().lapTimes.clear();
+    }
+    // Of the race, not Kai, last of LMGT3 and of the field.
+    EXPECT_EQ(outline.results.size() + (session.kind == SessionKind::Race),
+              session.results.size())
+        << session.file;
+    EXPECT_EQ(IndexOf({outline}), whole) << session.file;
+  }
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback,
 }
 
 // What the first pass keeps of a session: what groups it into its event and
-// names its page, and its first driver for the index; a copy of its own, so the
-// rest of the log's memory is given back whole.
+// names its page, and the drivers the index names, without their laps; a copy
+// of its own, so the rest of the log's memory is given back whole.
 Session Outline(Session&& session) {
   Session outline;
   outline.kind = session.kind;
@@ -115,9 +115,10 @@ Session Outline(Session&& session) {
   outline.dateText = std::move(session.dateText);
   outline.isoDate = std::move(session.isoDate);
   outline.track = std::move(session.track);
-  if (!session.results.empty()) {
-    outline.results.emplace_back();
-    outline.results.back().name = std::move(session.results.front().name);
+  for (const std::size_t place : DriversTheIndexNames(session)) {
+    DriverResult& driver = outline.results.emplace_back(std::move(session.results[place]));
+    driver.lapTimes = {};
+    driver.drivers = {};
   }
   return outline;
 }

@@ -1,5 +1,7 @@
 #include "site/index_page.h"
 
+#include <algorithm>
+
 #include "display/time_text.h"
 #include "session/fastest_lap.h"
 #include "session/iso_date.h"
@@ -100,6 +102,32 @@ void WriteSessionLinks(HtmlWriter& out, const std::vector<PlannedSession>& sessi
     out.Markup("</li>\n");
   }
   out.Markup("</ul>\n");
+}
+
+std::vector<std::size_t> DriversTheIndexNames(const Session& session) {
+  const ClassGroups groups(session);
+  const std::size_t field = groups.Names().size();  // the whole field's count, after the groups'
+  std::vector<std::size_t> counted(field + 1, 0);
+  std::vector<std::optional<std::size_t>> fastest(field + 1);
+  std::vector<std::size_t> places;
+  for (std::size_t k = 0; k < session.results.size(); ++k) {
+    const DriverResult& driver = session.results[k];
+    std::vector<std::size_t> among = {field};
+    if (const std::optional<std::size_t> group = groups.GroupOf(driver)) among.push_back(*group);
+    for (const std::size_t in : among) {
+      if (counted[in]++ < PODIUM_PLACES) places.push_back(k);
+      std::optional<std::size_t>& best = fastest[in];
+      if (driver.bestLapMs && (!best || *driver.bestLapMs < *session.results[*best].bestLapMs)) {
+        best = k;
+      }
+    }
+  }
+  for (const std::optional<std::size_t>& best : fastest) {
+    if (best) places.push_back(*best);
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
 }
 
 std::string IndexTitle(const std::vector<PlannedEvent>& plan) {

@@ -25,6 +25,11 @@ void WriteHubLinks(HtmlWriter& out, const DriverBook& book);
 // (or its fastest).
 void WriteSessionLinks(HtmlWriter& out, const std::vector<PlannedSession>& sessions);
 
+// The places (from 0) in `session`'s results of the drivers the index names:
+// the first three and the fastest of the whole field and of each class. A site
+// that keeps only these of a session, without their laps, writes the same index.
+std::vector<std::size_t> DriversTheIndexNames(const Session& session);
+
 // The title of the whole site: the title given, else the events' folder name
 // when they share one, else "Results".
 std::string IndexTitle(const std::vector<PlannedEvent>& plan);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -97,6 +98,27 @@ TEST_F(SiteCommandTest, PagesOfLogsAndFoldersAndAnIndexTheSameOnEveryRun) {
   const auto first = SiteFiles("site");
   EXPECT_EQ(Site(arguments).status, 0);
   EXPECT_EQ(SiteFiles("site"), first);
+}
+
+TEST_F(SiteCommandTest, TheIndexNamesEachClassPodiumAndFastestLap) {
+  // Of a race of one class, its podium; of a race of two, each class's too.
+  const Finished run = Site({"-o", Path("site"), EXAMPLES + "gtr_race.txt",
+                             std::string(PITBOARD_SOURCE_DIR) + "/tests/fixtures"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string index = m_folder.Read("site/index.html");
+  EXPECT_THAT(index, HasSubstr("<span class=\"note\">won by Marco Bellini, then "));
+  const std::size_t podiums = index.find("<ul class=\"podiums\">");
+  ASSERT_NE(podiums, std::string::npos) << index;
+  const std::string classes = index.substr(podiums, index.find("</ul>", podiums) - podiums);
+  for (const char* carClass : {"<li><b>Hypercar</b> won by ", "<li><b>LMGT3</b> won by "}) {
+    EXPECT_THAT(classes, HasSubstr(carClass));
+  }
+  // A line a class, each with its fastest lap.
+  EXPECT_EQ(std::count(classes.begin(), classes.end(), '\n'), 3) << classes;
+  EXPECT_EQ(classes.find("; fastest lap: ") != std::string::npos &&
+                classes.find("; fastest lap: ", classes.find("LMGT3")) != std::string::npos,
+            true)
+      << classes;
 }
 
 TEST_F(SiteCommandTest, ALogNamedTwiceCountsOnce) {
