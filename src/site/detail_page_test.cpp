@@ -425,8 +425,7 @@ TEST(DetailPageTest, TheIndexGivesEachClassItsPodiumAndFastestLap) {
       outline.results.back().lapTimes.clear();
     }
     // Of the race, not Kai, last of LMGT3 and of the field.
-    EXPECT_EQ(outline.results.size() + (session.kind == SessionKind::Race),
-              session.results.size())
+    EXPECT_EQ(outline.results.size() + (session.kind == SessionKind::Race), session.results.size())
         << session.file;
     EXPECT_EQ(IndexOf({outline}), whole) << session.file;
   }
