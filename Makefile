@@ -60,7 +60,8 @@ fuzz-smoke:
 # memory; then pitboard site over 100 logs, and over a league's season; then
 # pitboard json on a long XML race against xmllint, and a site of 100 of them;
 # pitboard json on a race of each dedicated server beside jq; two real races
-# grown to 21 MB beside xmllint and jq; the games' own JSON beside jq.
+# grown to 21 MB beside xmllint and jq; the games' own JSON beside jq; the race
+# pages' weight against the pages of an earlier revision.
 bench: build
 	@command -v valgrind >/dev/null || { echo "make bench needs valgrind (Debian package: valgrind)" >&2; exit 1; }
 	@command -v xmllint >/dev/null || { echo "make bench needs xmllint (Debian package: libxml2-utils)" >&2; exit 1; }
@@ -78,6 +79,7 @@ bench: build
 	bench/sms_stats
 	bench/grown_races
 	bench/game_json
+	bench/page_weight
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
 # 64-bit Windows, the main download, which the tests run under Wine; windows32

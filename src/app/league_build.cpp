@@ -29,7 +29,7 @@ LeagueBuildReport BuildLeagueSiteBeside(const std::wstring& leagueFile, const Co
   // The site's paths with the separator the league file's path has.
   const wchar_t separator = leagueFolder.empty() ? L'/' : leagueFolder.back();
   const SiteOutcome outcome =
-      BuildLeagueSite(leagueFile, folder + separator, std::nullopt, fallback);
+      BuildLeagueSite({leagueFile}, folder + separator, std::nullopt, fallback);
   if (!outcome.mistake.empty()) {
     return {false, L"The league file has a mistake; nothing was written.\n\n" +
                        Utf8ToWide(outcome.mistake)};

@@ -1,11 +1,16 @@
 #include "app/pitboard_app.h"
 
+#include <cstdio>
+#include <cwctype>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/folder_build.h"
 #include "app/league_build.h"
 #include "app/pitboard_dlg.h"
 #include "framework/code_page.h"
+#include "framework/wide_text.h"
 
 namespace pitboard {
 namespace {
@@ -22,6 +27,43 @@ void BuildLeagueSite(const std::wstring& leagueFile) {
               MB_OK | (report.built ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
+// The test of the drop records the page the browser would open, in the file
+// PITBOARD_BROWSER_RECORD names, in place of starting the browser.
+void OpenInBrowser(const std::wstring& page) {
+  wchar_t record[MAX_PATH];
+  const DWORD size = GetEnvironmentVariableW(L"PITBOARD_BROWSER_RECORD", record, MAX_PATH);
+  if (size > 0 && size < MAX_PATH) {
+    if (FILE* file = _wfopen(record, L"ab")) {
+      const std::string line = WideToUtf8(page) + "\n";
+      std::fwrite(line.data(), 1, line.size(), file);
+      std::fclose(file);
+    }
+    return;
+  }
+  ShellExecuteW(nullptr, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// Builds the site of folders or results files dropped on the program beside
+// them, opens its index in the browser, and names in one box what was left out.
+void BuildDroppedSite(const std::vector<std::wstring>& paths) {
+  static const OpenedCodePage ansi = OpenAnsiCodePage();
+  const FolderBuildReport report =
+      BuildFolderSiteBeside(paths, ansi.codePage ? *ansi.codePage : Windows1252());
+  if (!report.problems.empty()) {
+    MessageBoxW(nullptr, report.problems.c_str(), L"Pitboard",
+                MB_OK | (report.indexPath.empty() ? MB_ICONERROR : MB_ICONWARNING));
+  }
+  if (!report.indexPath.empty()) OpenInBrowser(report.indexPath);
+}
+
+bool IsLeagueFile(const std::wstring& path) {
+  constexpr std::wstring_view ENDING = L".toml";
+  if (path.size() < ENDING.size()) return false;
+  std::wstring ending = path.substr(path.size() - ENDING.size());
+  for (wchar_t& c : ending) c = static_cast<wchar_t>(std::towlower(c));
+  return ending == ENDING;
+}
+
 }  // namespace
 
 const MessageMap& CPitboardApp::GetMessageMap() const {
@@ -35,8 +77,14 @@ const MessageMap& CPitboardApp::GetMessageMap() const {
 BOOL CPitboardApp::InitInstance() {
   CWinApp::InitInstance();
   // A league file dropped on the program: its site, and no dialog.
-  if (const std::optional<std::wstring> leagueFile = LeagueFileArgument(m_lpCmdLine)) {
+  const std::optional<std::wstring> leagueFile = LeagueFileArgument(m_lpCmdLine);
+  if (leagueFile && IsLeagueFile(*leagueFile)) {
     BuildLeagueSite(*leagueFile);
+    return FALSE;
+  }
+  // Folders or results files dropped on it: their site, and no dialog.
+  if (const std::vector<std::wstring> paths = DroppedPaths(m_lpCmdLine); !paths.empty()) {
+    BuildDroppedSite(paths);
     return FALSE;
   }
   SetRegistryKey(

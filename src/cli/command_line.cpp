@@ -84,10 +84,12 @@ const char* const SITE_USAGE =
     "of each event (race weekend), with the classification, lap chart, gap chart and\n"
     "lap times, and index.html listing the events, newest first. It reads:\n"
     "@FORMATS@\n"
-    "A LOG may be a folder: its files ending in @ENDINGS@ are taken.\n"
+    "A LOG may be a folder: its files ending in @ENDINGS@ are taken, and those of\n"
+    "the folders within it; a run that finds no results file at all fails.\n"
     "\n"
     "  -o, --output DIR        the folder of the site (made when missing)\n"
-    "      --league FILE       a league's season instead of LOGs: the rounds, points,\n"
+    "      --league FILE       a league's season instead of LOGs (given again, one site\n"
+    "                          of many seasons): the rounds, points,\n"
     "                          classes and penalties of the league file FILE (see\n"
     "                          docs/league.md), its standings on index.html and in\n"
     "                          standings.json\n"
@@ -357,7 +359,10 @@ class Parser {
       return false;
     }
     std::optional<std::wstring>& slot = m_line.*option.value;
-    if (slot) {
+    if (slot && option.value == &CommandLine::league && m_line.command == Command::BuildSite &&
+        !value->empty()) {
+      m_line.moreLeagues.push_back(std::move(*value));  // many seasons in one site
+    } else if (slot) {
       m_line.error = L"option " + std::wstring(option.longName) + L" given twice";
     } else if (value->empty()) {
       m_line.error = L"option " + std::wstring(option.longName) + L" needs a value";
@@ -380,7 +385,9 @@ class Parser {
 
   void CheckLogs() {
     if (m_line.help || m_line.version) return;
-    if (m_line.watchFolder) {
+    if (m_line.watchFolder && !m_line.moreLeagues.empty()) {
+      m_line.error = L"option --watch takes one --league";
+    } else if (m_line.watchFolder) {
       CheckWatch();
     } else if (m_line.logs.empty() && m_line.command == Command::WriteJson) {
       m_line.error = L"no LOG given (to convert a log named json into a page: pitboard ./json)";

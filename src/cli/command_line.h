@@ -39,6 +39,7 @@ struct CommandLine {
   std::optional<std::wstring> format;         // --format as given; post only
   PostFormat postFormat = PostFormat::Markdown;  // what --format names
   std::optional<std::wstring> league;         // --league; site only, instead of LOGs
+  std::vector<std::wstring> moreLeagues;      // site: each --league after the first, in order
   bool help = false;
   bool version = false;
   std::wstring error;  // a usage error; empty when the arguments are fine

@@ -106,6 +106,12 @@ TEST(CommandLineTest, SiteOfALeagueTakesItsFileInsteadOfLogs) {
   EXPECT_EQ(line.command, Command::BuildSite);
   EXPECT_EQ(line.league, L"cup.toml");
   EXPECT_TRUE(line.logs.empty());
+  const CommandLine seasons =
+      ParseCommandLine({L"site", L"--league", L"2025.toml", L"--league=2026.toml", L"--league",
+                        L"b.toml", L"-o", L"out"});
+  EXPECT_EQ(seasons.error, L"");
+  EXPECT_EQ(seasons.league, L"2025.toml");
+  EXPECT_EQ(seasons.moreLeagues, (std::vector<std::wstring>{L"2026.toml", L"b.toml"}));
   struct Case {
     std::vector<std::wstring> arguments;
     std::wstring error;
@@ -113,9 +119,14 @@ TEST(CommandLineTest, SiteOfALeagueTakesItsFileInsteadOfLogs) {
   const Case cases[] = {
       {{L"site", L"--league", L"cup.toml", L"a.txt", L"-o", L"out"},
        L"option --league takes no LOG: the league file names its logs"},
-      {{L"site", L"--league", L"cup.toml"}, L"option --output DIR is needed: the folder of the site"},
+      {{L"site", L"--league", L"cup.toml"},
+       L"option --output DIR is needed: the folder of the site"},
       {{L"site", L"-o", L"out", L"--league"}, L"option --league needs a value"},
       {{L"--league", L"cup.toml", L"-o", L"out.html"}, L"unknown option --league"},
+      {{L"site", L"--watch", L"r", L"--league", L"a.toml", L"--league", L"b.toml", L"-o", L"out"},
+       L"option --watch takes one --league"},
+      {{L"post", L"--league", L"a.toml", L"--league", L"b.toml", L"a.txt"},
+       L"option --league given twice"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << Join(c.arguments);

@@ -15,8 +15,11 @@ int RunSiteCommand(const CommandLine& line, const CodePage& fallback, TextOutput
   const std::wstring& folder = *line.output;
   std::optional<std::string> title;
   if (line.title) title = WideToUtf8(*line.title);
-  const SiteOutcome outcome = line.league ? BuildLeagueSite(*line.league, folder, title, fallback)
-                                          : BuildFolderSite(line.logs, folder, title, fallback);
+  if (!line.league)
+    return ReportSite(BuildFolderSite(line.logs, folder, title, fallback), folder, out, err);
+  std::vector<std::wstring> leagues{*line.league};
+  leagues.insert(leagues.end(), line.moreLeagues.begin(), line.moreLeagues.end());
+  const SiteOutcome outcome = BuildLeagueSite(leagues, folder, title, fallback);
   return ReportSite(outcome, folder, out, err);
 }
 

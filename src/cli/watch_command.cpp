@@ -162,7 +162,8 @@ int RunWatchCommand(const CommandLine& line, const CodePage& fallback, TextOutpu
   if (line.title) title = WideToUtf8(*line.title);
   std::unique_ptr<WatchedSite> site;
   if (line.league) {
-    site = std::make_unique<LeagueSite>(*line.league, output, title, fallback);
+    site = std::make_unique<LeagueSite>(std::vector<std::wstring>{*line.league}, output, title,
+                                        fallback);
   } else {
     site = std::make_unique<FolderSite>(output, title, fallback);
   }

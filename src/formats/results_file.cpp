@@ -75,6 +75,14 @@ std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder, std::
   return files;
 }
 
+std::vector<std::wstring> ResultsFilesUnder(const std::wstring& folder, std::string* problem) {
+  std::vector<std::wstring> files = ResultsFilesInFolder(folder, problem);
+  for (const std::wstring& within : FoldersInFolder(folder)) {
+    for (std::wstring& path : ResultsFilesUnder(within)) files.push_back(std::move(path));
+  }
+  return files;
+}
+
 ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback) {
   std::string why;
   const std::optional<std::string> bytes = ReadWholeFile(path, &why);

@@ -42,4 +42,11 @@ std::vector<std::wstring> ResultsFilesInFolder(const std::wstring& folder,
 // user, from the system's words `why`.
 std::string NotOpenedProblem(std::string_view why);
 
+// The results files in the folder `folder` and in every folder within it, at
+// any depth (a league keeps a season, or a round, a folder): a folder's own
+// files by name, then each of its folders' by name. Links to folders aren't
+// followed. Empty when it can't be listed.
+std::vector<std::wstring> ResultsFilesUnder(const std::wstring& folder,
+                                            std::string* problem = nullptr);
+
 }  // namespace pitboard

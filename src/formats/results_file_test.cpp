@@ -96,6 +96,27 @@ TEST(ResultsFileTest, AFolderGivesTheFilesOfTheFormatsRead) {
   EXPECT_EQ(problem, "No such file or directory");
 }
 
+TEST(ResultsFileTest, FilesUnderAFolderComeFromEveryFolderWithinIt) {
+  TestFolder folder;
+  folder.Write("z_Race1.txt", TEXT_LOG);
+  std::filesystem::create_directories(folder.Path("season1/round2"));
+  std::filesystem::create_directories(folder.Path("season1/round1"));
+  folder.Write("season1/round2/b_Race1.txt", TEXT_LOG);
+  folder.Write("season1/round1/a_Race1.txt", TEXT_LOG);
+  folder.Write("season1/round1/notes.md", TEXT_LOG);
+  // A link back up would list the same files forever.
+  std::filesystem::create_directory_symlink(folder.Path(""), folder.Path("season1/loop"));
+
+  std::vector<std::string> paths;
+  const std::filesystem::path root = folder.Path("").parent_path();
+  for (const std::wstring& path : ResultsFilesUnder(folder.WidePath(""))) {
+    paths.push_back(std::filesystem::path(path).lexically_relative(root).generic_string());
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{"z_Race1.txt", "season1/round1/a_Race1.txt",
+                                             "season1/round2/b_Race1.txt"}));
+  EXPECT_TRUE(ResultsFilesUnder(folder.WidePath("missing")).empty());
+}
+
 TEST(ResultsFileTest, AFileBeingWrittenIsNotWholeInAnyFormat) {
   const std::string xml =
       "<?xml version=\"1.0\"?>\n<rFactorXML version=\"1.0\">\n<RaceResults>\n"

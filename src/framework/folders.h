@@ -22,6 +22,15 @@ bool IsRegularFile(const std::wstring& path);
 // ("Permission denied", "No such file or directory"); else it is left empty.
 std::vector<std::wstring> FilesInFolder(const std::wstring& folder, std::string* problem = nullptr);
 
+// The paths of the folders in the folder `folder`, by name; not the folders
+// within them, nor links to folders (a link can lead back up). Empty when it
+// can't be listed.
+std::vector<std::wstring> FoldersInFolder(const std::wstring& folder);
+
+// True when `path` names `folder` itself or something inside it, at any depth,
+// however the two are written (relative, through links).
+bool IsWithinFolder(const std::wstring& path, const std::wstring& folder);
+
 // Makes the folder `path` and the folders above it that are missing; true when
 // it exists afterwards.
 bool MakeFolder(const std::wstring& path);

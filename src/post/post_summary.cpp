@@ -1,8 +1,9 @@
 #include "post/post_summary.h"
 
-#include "session/iso_date.h"
-#include "session/fastest_lap.h"
 #include "display/time_text.h"
+#include "session/fastest_lap.h"
+#include "session/iso_date.h"
+#include "site/class_groups.h"
 
 namespace pitboard {
 namespace {
@@ -35,6 +36,15 @@ std::optional<std::string> DateOf(const Session& session) {
   return session.dateText;
 }
 
+std::vector<PostPlace> TopOf(const Session& session, bool isRace) {
+  std::vector<PostPlace> top;
+  for (const DriverResult& driver : session.results) {
+    if (top.size() == TOP_PLACES) break;
+    top.push_back({driver.position, driver.name, PlaceTime(driver, isRace)});
+  }
+  return top;
+}
+
 }  // namespace
 
 PostSummary SummarizeSession(const Session& session, const std::string& eventTitle,
@@ -46,11 +56,13 @@ PostSummary SummarizeSession(const Session& session, const std::string& eventTit
   summary.track = session.track;
   summary.date = DateOf(session);
   summary.game = session.game;
-  for (const DriverResult& driver : session.results) {
-    if (summary.top.size() == TOP_PLACES) break;
-    summary.top.push_back({driver.position, driver.name, PlaceTime(driver, summary.isRace)});
-  }
+  summary.top = TopOf(session, summary.isRace);
   summary.fastestLap = FastestLapPost(session);
+  for (const NamedGroupSession& group : GroupSessionsOf(session)) {
+    // Outside a race, the first of the class set its fastest lap.
+    summary.classes.push_back({group.name, TopOf(group.session, summary.isRace),
+                               summary.isRace ? FastestLapPost(group.session) : std::nullopt});
+  }
   if (!summary.isRace) return summary;
   for (const DriverResult& driver : session.results) {
     if (driver.status == DriverStatus::Finished) continue;

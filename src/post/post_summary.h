@@ -36,6 +36,13 @@ struct PostStanding {
   int points = 0;
 };
 
+// A class's own podium (or top three) and fastest lap, among its cars.
+struct PostClass {
+  std::string name;
+  std::vector<PostPlace> top;                // places and gaps in the class
+  std::optional<PostFastestLap> fastestLap;  // races only: elsewhere the first of the class set it
+};
+
 struct PostSummary {
   std::string eventTitle;            // what the post is of: the track, or the league (and round)
   std::string sessionName;           // "Race 1", "Qualifying"
@@ -45,6 +52,7 @@ struct PostSummary {
   std::optional<std::string> game;
   std::vector<PostPlace> top;  // the first three of the classification
   std::optional<PostFastestLap> fastestLap;
+  std::vector<PostClass> classes;           // each class's, where the cars race in classes
   std::vector<PostRetirement> retirements;  // races: who retired or was disqualified, in order
   std::string standingsAfter;               // the round the standings are after
   std::vector<PostStanding> standings;      // the top of the standings; empty without a league

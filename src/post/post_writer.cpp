@@ -83,15 +83,34 @@ void WriteTop(PostBuilder& post, const PostSummary& summary) {
   post.Numbered(items);
 }
 
-void WriteFastestLap(PostBuilder& post, const PostSummary& summary) {
-  if (!summary.fastestLap) return;
-  const PostFastestLap& lap = *summary.fastestLap;
+void WriteFastestLapLine(PostBuilder& post, const std::optional<PostFastestLap>& fastest) {
+  if (!fastest) return;
+  const PostFastestLap& lap = *fastest;
   std::string line = " ";
   line.append(post.Plain(lap.name)).append(", ").append(lap.time);
   if (lap.lapNumber) line.append(" (lap ").append(std::to_string(*lap.lapNumber)).append(")");
-  post.Blank();
   post.Bold("Fastest lap:");
   post.Line(line);
+}
+
+void WriteFastestLap(PostBuilder& post, const PostSummary& summary) {
+  if (!summary.fastestLap) return;
+  post.Blank();
+  WriteFastestLapLine(post, summary.fastestLap);
+}
+
+// Each class's podium (or top three) and fastest lap, under the class's name.
+void WriteClasses(PostBuilder& post, const PostSummary& summary) {
+  for (const PostClass& carClass : summary.classes) {
+    post.Blank();
+    post.BoldLine(post.Plain(carClass.name) + (summary.isRace ? ": podium" : ": top three"));
+    std::vector<std::pair<int, std::string>> items;
+    for (const PostPlace& place : carClass.top) {
+      items.push_back({place.position, post.Plain(place.name) + std::string(DASH) + place.time});
+    }
+    post.Numbered(items);
+    WriteFastestLapLine(post, carClass.fastestLap);
+  }
 }
 
 void WriteRetirements(PostBuilder& post, const PostSummary& summary) {
@@ -138,6 +157,7 @@ std::string WritePost(const PostSummary& summary, const PostMarkup& markup) {
   WriteHeading(post, summary);
   WriteTop(post, summary);
   WriteFastestLap(post, summary);
+  WriteClasses(post, summary);
   WriteRetirements(post, summary);
   WriteStandings(post, summary);
   return post.Take();

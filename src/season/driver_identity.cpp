@@ -1,5 +1,7 @@
 #include "season/driver_identity.h"
 
+#include <cstdint>
+
 namespace pitboard {
 namespace {
 
@@ -8,16 +10,59 @@ constexpr std::string_view ALIAS_KEY = "alias:";
 constexpr std::string_view ACCOUNT_KEY = "account:";
 constexpr std::string_view NAME_KEY = "name:";
 
+constexpr std::size_t STEM_TEXT_MAX = 40;
+constexpr uint64_t FNV_OFFSET = 14695981039346656037ull;
+constexpr uint64_t FNV_PRIME = 1099511628211ull;
+constexpr int STEM_HASH_DIGITS = 12;
+
 std::string Key(std::string_view prefix, std::string_view value) {
-  return std::string(prefix).append(value);
+  return std::string(prefix).append(FoldedName(value));
 }
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
+std::string FoldedName(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  std::string folded(text);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+std::string DriverFileStem(std::string_view key) {
+  std::string stem;
+  const std::size_t colon = key.find(':');
+  for (const char c : key.substr(colon == std::string_view::npos ? 0 : colon + 1)) {
+    if (stem.size() >= STEM_TEXT_MAX) break;
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (kept) {
+      stem.push_back(c);
+    } else if (c >= 'A' && c <= 'Z') {
+      stem.push_back(static_cast<char>(c - 'A' + 'a'));
+    } else if (!stem.empty() && stem.back() != '-') {
+      stem.push_back('-');
+    }
+  }
+  if (stem.empty() || stem.back() != '-') stem.push_back('-');
+  uint64_t hash = FNV_OFFSET;
+  for (const char c : key) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= FNV_PRIME;
+  }
+  constexpr std::string_view DIGITS = "0123456789abcdef";
+  for (int i = STEM_HASH_DIGITS - 1; i >= 0; --i) stem.push_back(DIGITS[(hash >> (4 * i)) & 0xF]);
+  return stem;
+}
+
 DriverIdentity::DriverIdentity(const std::vector<AliasRule>& aliases) {
   for (const AliasRule& rule : aliases) {
-    m_aliasNames.emplace(rule.name, rule.name);
-    for (const std::string& alias : rule.aliases) m_aliasNames.emplace(alias, rule.name);
+    m_aliasNames.emplace(FoldedName(rule.name), rule.name);
+    for (const std::string& alias : rule.aliases)
+      m_aliasNames.emplace(FoldedName(alias), rule.name);
   }
 }
 
@@ -26,7 +71,7 @@ void DriverIdentity::LearnAccounts(const std::vector<Round>& rounds) {
     for (const Session& session : round.sessions) {
       for (const DriverResult& driver : session.results) {
         if (!driver.player || driver.player->empty() || !driver.drivers.empty()) continue;
-        const auto [found, added] = m_accounts.emplace(driver.name, *driver.player);
+        const auto [found, added] = m_accounts.emplace(FoldedName(driver.name), *driver.player);
         if (!added && found->second != *driver.player) found->second.clear();
       }
     }
@@ -34,12 +79,12 @@ void DriverIdentity::LearnAccounts(const std::vector<Round>& rounds) {
 }
 
 const std::string* DriverIdentity::AliasFor(std::string_view nameOrAccount) const {
-  const auto found = m_aliasNames.find(std::string(nameOrAccount));
+  const auto found = m_aliasNames.find(FoldedName(nameOrAccount));
   return found == m_aliasNames.end() ? nullptr : &found->second;
 }
 
 std::optional<std::string> DriverIdentity::AccountOf(const CarDriver& member) const {
-  const auto found = m_accounts.find(member.name);
+  const auto found = m_accounts.find(FoldedName(member.name));
   if (found == m_accounts.end() || found->second.empty()) return std::nullopt;
   return found->second;
 }
@@ -57,13 +102,14 @@ std::string DriverIdentity::KeyOf(std::string_view name,
                                   const std::optional<std::string>& account) const {
   if (const std::optional<std::string> alias = AliasNameOf(name, account))
     return Key(ALIAS_KEY, *alias);
-  if (account) return Key(ACCOUNT_KEY, *account);
+  if (account && !FoldedName(*account).empty()) return Key(ACCOUNT_KEY, *account);
   return Key(NAME_KEY, name);
 }
 
 bool DriverIdentity::Names(std::string_view who, std::string_view name,
                            const std::optional<std::string>& account) const {
-  if (name == who || (account && *account == who)) return true;
+  const std::string folded = FoldedName(who);
+  if (FoldedName(name) == folded || (account && FoldedName(*account) == folded)) return true;
   const std::string* alias = AliasFor(who);
   return alias && AliasNameOf(name, account) == *alias;
 }

@@ -11,10 +11,12 @@
 
 namespace pitboard {
 
-// Who a driver of a session is, across a season: the aliases join a player's
-// accounts and names into one driver; without an alias a driver is his account
-// where the log gives one, else his name. A member of a shared car is known by
-// his name (the files give a crew's members no account of their own), or by the
+// Who a driver of a session is, across files, formats and seasons: the aliases
+// join a player's accounts and names into one driver; without an alias a driver
+// is his account (player id) where the file gives one, else his name. Names,
+// accounts and aliases that differ only in the case of their ASCII letters or
+// in spaces around them are the same. A member of a shared car is known by his
+// name (the files give a crew's members no account of their own), or by the
 // account of the one driver who raced alone under that name in the season.
 class DriverIdentity {
  public:
@@ -25,7 +27,8 @@ class DriverIdentity {
   // stays a name.
   void LearnAccounts(const std::vector<Round>& rounds);
 
-  // The key that joins one driver's results: equal keys, one driver.
+  // The key that joins one driver's results: equal keys, one driver. Keys of
+  // an alias, an account and a name never meet, however alike their texts.
   std::string KeyOf(const DriverResult& driver) const;
   std::string KeyOf(const CarDriver& member) const;
   // The name the league knows him by, when an alias names him.
@@ -53,5 +56,16 @@ class DriverIdentity {
   // A lone driver's name to his account; empty where the name has two.
   std::unordered_map<std::string, std::string> m_accounts;
 };
+
+// `text` without the spaces around it and with its ASCII letters small: how
+// names and accounts are compared.
+std::string FoldedName(std::string_view text);
+
+// The file stem of the pages of the driver whose DriverIdentity key is `key`:
+// small ASCII letters, digits and "-" from the key's text (at most 40), then
+// "-" and 12 hexadecimal digits of a hash of the whole key. The same key gives
+// the same stem on every run; keys that read alike ("a/b", "a_b") get
+// different hashes, and no two stems differ in case alone.
+std::string DriverFileStem(std::string_view key);
 
 }  // namespace pitboard

@@ -32,7 +32,7 @@ void WriteClassCharts(HtmlWriter& out, const Session& race) {
     lapChart.title = "Lap chart of " + word + " " + name;
     WriteFigure(out, lapChart, id + "-lap-chart",
                 "Lap chart of " + word + " " + name + ": place in the " + word +
-                    " at the end of each lap, from its grid");
+                    " at the end of each lap" + (HasGrid(chartRace) ? ", from its grid" : ""));
     if (AnyGap(chartRace)) {
       ChartGeometry gapChart = ComputeGapChart(chartRace);
       gapChart.title = "Gap chart of " + word + " " + name;

@@ -116,4 +116,14 @@ GroupSession SessionOfGroup(const Session& session, const ClassGroups& groups, s
   return result;
 }
 
+std::vector<NamedGroupSession> GroupSessionsOf(const Session& session) {
+  const ClassGroups groups(session);
+  std::vector<NamedGroupSession> sessions;
+  if (!groups.Grouped()) return sessions;
+  for (std::size_t group = 0; group < groups.Names().size(); ++group) {
+    sessions.push_back({groups.Names()[group], SessionOfGroup(session, groups, group).session});
+  }
+  return sessions;
+}
+
 }  // namespace pitboard

@@ -63,4 +63,12 @@ struct GroupSession {
 };
 GroupSession SessionOfGroup(const Session& session, const ClassGroups& groups, std::size_t group);
 
+// Each group of `session` as a session of its own, beside the group's name, in
+// the groups' order; none when the cars race in no groups.
+struct NamedGroupSession {
+  std::string name;
+  Session session;
+};
+std::vector<NamedGroupSession> GroupSessionsOf(const Session& session);
+
 }  // namespace pitboard

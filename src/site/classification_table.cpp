@@ -141,9 +141,8 @@ void WritePlace(HtmlWriter& out, const RowContext& r) {
   WriteCell(out, std::to_string(r.driver.position), "num");
 }
 
-// On the pages of files that give more than the text logs, his name leads to his own section.
+// His name leads to his own section.
 void WriteDriver(HtmlWriter& out, const RowContext& r) {
-  if (!r.facts.details.Any()) return WriteDriverCell(out, r.driver, BandOf(r.driver, r.extras));
   WriteLinkedDriverCell(out, r.driver, OverallPlace(r.driver, r.row, r.extras),
                         BandOf(r.driver, r.extras));
 }

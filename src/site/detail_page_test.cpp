@@ -11,6 +11,8 @@
 
 #include "report/page_in_memory.h"
 #include "session/classification.h"
+#include "session/events.h"
+#include "site/index_page.h"
 #include "site/session_page.h"
 #include "support/detail_sessions.h"
 
@@ -194,6 +196,23 @@ TEST(DetailPageTest, NoColumnIsWrittenForWhatTheFileDoesNotGive) {
   const std::string stints = Between(page, "id=\"stints\"", "</section>");
   EXPECT_NE(stints.find("Stint 1"), std::string::npos);
   EXPECT_EQ(stints.find(">Stops<"), std::string::npos);
+  // Without a grid the lap charts, the whole field's and each class's, start at lap 1.
+  const std::string charts = Between(page, "id=\"charts\"", "</section>");
+  ASSERT_NE(charts.find("id=\"lap-chart-title\""), std::string::npos);
+  ASSERT_NE(charts.find("id=\"class-1-lap-chart-title\""), std::string::npos);
+  for (const char* grid : {">Grid<", "the grid", "its grid", "lap 0"}) {
+    EXPECT_EQ(charts.find(grid), std::string::npos) << grid;
+  }
+
+  // Incidents and penalties the game gives no time nor lap for.
+  for (Incident& incident : race.incidents) incident.timeMs = incident.lap = std::nullopt;
+  for (SessionPenalty& penalty : race.penalties) penalty.timeMs = std::nullopt;
+  const std::string untimed = Between(PageOf(race), "id=\"incidents\"", "</section>");
+  ASSERT_NE(untimed.find("Every incident"), std::string::npos);
+  ASSERT_NE(untimed.find("Penalties the game gave"), std::string::npos);
+  for (const char* heading : {">Time<", ">Lap<", "Time: "}) {
+    EXPECT_EQ(untimed.find(heading), std::string::npos) << heading;
+  }
 
   Session qualifying = testing::SampleCupQualifying();
   for (DriverResult& driver : qualifying.results) {
@@ -368,6 +387,48 @@ TEST(DetailPageTest, ARaceWithoutLapsShowsIncidentPointsAndNoEmptyColumns) {
   EXPECT_NE(table.find(">+2.500<"), std::string::npos);
   EXPECT_NE(table.find(">8<"), std::string::npos);
   EXPECT_NE(page.find("Inc. pts: the incident points the game counted."), std::string::npos);
+}
+
+std::string IndexOf(std::vector<Session> sessions) {
+  const std::vector<Event> events = GroupEvents(std::move(sessions));
+  PageInMemory sink;
+  HtmlWriter out(sink);
+  WriteIndexPage(out, PlanSite(events, std::nullopt), "Cup");
+  EXPECT_TRUE(out.Flush());
+  return sink.bytes();
+}
+
+TEST(DetailPageTest, TheIndexGivesEachClassItsPodiumAndFastestLap) {
+  const std::string index = IndexOf({testing::SampleMulticlassRace()});
+  const std::string podiums = Between(index, "<ul class=\"podiums\">", "</ul>");
+  // Hypercar: Anna Weber leads a shared car home and sets the class's fastest lap;
+  // LMP2: Felix Moreau, who didn't stop, wins; Dario Costa is the fastest.
+  for (const std::string line :
+       {"<li><b>Hypercar</b> won by Anna Weber, then Ana Ruiz / Ben Okafor, Carla Neri; fastest "
+        "lap: Anna Weber 2:00.400</li>",
+        "<li><b>LMP2</b> won by Felix Moreau, then Dario Costa, Eva Lind; fastest lap: Dario "
+        "Costa 2:05.537</li>",
+        "<li><b>LMGT3</b> won by Greta Holm, then Hugo Brandt, Lena Vogel; fastest lap: Greta "
+        "Holm 2:12.674</li>"}) {
+    EXPECT_NE(podiums.find(line), std::string::npos) << line << "\n" << podiums;
+  }
+  EXPECT_NE(index.find("<span class=\"note\">won by Anna Weber</span>"), std::string::npos);
+
+  // The drivers it names, without their laps, make the same index: a site
+  // keeps only those of each session in memory.
+  for (Session session : {testing::SampleMulticlassRace(), testing::SampleCupQualifying()}) {
+    const std::string whole = IndexOf({session});
+    Session outline = session;
+    outline.results.clear();
+    for (const std::size_t place : DriversTheIndexNames(session)) {
+      outline.results.push_back(session.results.at(place));
+      outline.results.back().lapTimes.clear();
+    }
+    // Of the race, not Kai, last of LMGT3 and of the field.
+    EXPECT_EQ(outline.results.size() + (session.kind == SessionKind::Race), session.results.size())
+        << session.file;
+    EXPECT_EQ(IndexOf({outline}), whole) << session.file;
+  }
 }
 
 }  // namespace

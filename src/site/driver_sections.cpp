@@ -112,8 +112,11 @@ void WriteLapRow(HtmlWriter& out, const LapResult& lap, int number, const LapCol
     }
   }
   if (columns.tyre) {
-    out.Markup("<td class=\"txt\">");
-    if (newTyre) out.Text(OrEmpty(lap.compound));
+    if (newTyre && lap.compound) {
+      out.Element("<td class=\"txt\">", *lap.compound, "");
+    } else {
+      out.Markup("<td>");
+    }
   }
   if (columns.pit) out.Markup(lap.pit ? "<td class=\"txt\">in" : "<td>");
   if (columns.valid) out.Markup(lap.valid ? "<td>" : "<td class=\"txt\">voided");
@@ -157,7 +160,7 @@ void WriteDriverSection(HtmlWriter& out, const Session& session, const DriverRes
 
 void WriteDriverSections(HtmlWriter& out, const Session& session) {
   if (session.results.empty()) return;
-  OpenSection(out, "drivers", "Each driver's laps");
+  OpenSection(out, "each-driver", "Each driver's laps");
   out.Markup(
       "<p class=\"note\">Clean laps: timed and valid, neither into nor out of the pits, and in a "
       "race not the first. Average, median and consistency (the standard deviation of the lap "

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <set>
+#include <functional>
 #include <utility>
 
 #include "formats/results_file.h"
 #include "framework/folders.h"
 #include "framework/wide_text.h"
+#include "season/driver_book.h"
+#include "season/track_records.h"
 #include "session/events.h"
+#include "site/hub_pages.h"
 #include "site/index_page.h"
 #include "site/page_inputs.h"
 #include "site/session_page.h"
@@ -16,16 +20,22 @@ namespace pitboard {
 namespace {
 
 constexpr std::string_view INDEX_NAME = "index.html";
+constexpr std::string_view NO_RESULTS_FILE =
+    "No results file found in the folders given, nor in the folders within them.";
 constexpr std::string_view CHANGED_WHILE_BUILT =
     "The log changed while the site was built; its pages were not written.";
 
 // The pages of the sessions of `planned`, from `event`: the event the plan was
 // made of, or the same event read again whole (same sessions, same order).
+// `hub` gives each session's links into the drivers' and records' pages, by its place in `planned`.
 void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, const Event& event,
-                     SiteOutcome& outcome) {
+                     SiteOutcome& outcome,
+                     const std::function<SessionHubLinks(std::size_t)>& hub = nullptr) {
   for (std::size_t k = 0; k < planned.sessions.size() && k < event.sessions.size(); ++k) {
     const PlannedSession& page = planned.sessions[k];
-    const SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
+    SessionPageInfo info{planned.title, page.name, std::string(INDEX_NAME)};
+    if (hub) info.hub = hub(k);
+    info.eventSessions = EventSessionLinks(planned.sessions, k);
     const Session& session = event.sessions[k];
     PutSiteFile(
         SitePath(folder, page.fileName),
@@ -38,23 +48,28 @@ void WriteEventPages(const std::wstring& folder, const PlannedEvent& planned, co
 
 // index.html of `plan`, titled `title` when given.
 void WriteIndex(const std::wstring& folder, const std::vector<PlannedEvent>& plan,
-                const std::optional<std::string>& title, SiteOutcome& outcome) {
+                const std::optional<std::string>& title, SiteOutcome& outcome,
+                const DriverBook* book = nullptr) {
   const std::wstring path = SitePath(folder, INDEX_NAME);
   const std::string siteTitle = title ? *title : IndexTitle(plan);
   if (PutSiteFile(
           path,
           [&](PageSink& sink) {
-            return WriteHtml(sink, [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle); });
+            return WriteHtml(sink,
+                             [&](HtmlWriter& out) { WriteIndexPage(out, plan, siteTitle, book); });
           },
           outcome)) {
     outcome.indexPath = path;
   }
 }
 
-// The logs named, each folder replaced by its logs; a log named twice counts once.
-// A folder that can't be listed is named in `outcome`, and sets `unread`.
+// The logs named, each folder replaced by its logs and those of the folders
+// within it (but not those of the site's own `output` folder, whose JSON files
+// are no logs); a log named twice counts once. A folder that can't be listed is
+// named in `outcome`, and sets `unread`.
 std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths,
-                                        SiteOutcome& outcome, bool& unread) {
+                                        const std::wstring& output, SiteOutcome& outcome,
+                                        bool& unread) {
   std::vector<std::wstring> logs;
   std::set<std::wstring> named;
   auto add = [&](const std::wstring& log) {
@@ -66,7 +81,9 @@ std::vector<std::wstring> ExpandFolders(const std::vector<std::wstring>& paths,
       continue;
     }
     std::string problem;
-    for (const std::wstring& log : ResultsFilesInFolder(path, &problem)) add(log);
+    for (const std::wstring& log : ResultsFilesUnder(path, &problem)) {
+      if (!IsWithinFolder(log, output)) add(log);
+    }
     if (problem.empty()) continue;
     outcome.problems.push_back({path, "Can't read this folder: " + problem + "."});
     unread = true;
@@ -85,8 +102,8 @@ std::vector<Session> ReadLog(const std::wstring& path, const CodePage& fallback,
 }
 
 // What the first pass keeps of a session: what groups it into its event and
-// names its page, and its first driver for the index; a copy of its own, so the
-// rest of the log's memory is given back whole.
+// names its page, and the drivers the index names, without their laps; a copy
+// of its own, so the rest of the log's memory is given back whole.
 Session Outline(Session&& session) {
   Session outline;
   outline.kind = session.kind;
@@ -98,11 +115,39 @@ Session Outline(Session&& session) {
   outline.dateText = std::move(session.dateText);
   outline.isoDate = std::move(session.isoDate);
   outline.track = std::move(session.track);
-  if (!session.results.empty()) {
-    outline.results.emplace_back();
-    outline.results.back().name = std::move(session.results.front().name);
+  for (const std::size_t place : DriversTheIndexNames(session)) {
+    DriverResult& driver = outline.results.emplace_back(std::move(session.results[place]));
+    driver.lapTimes = {};
+    driver.drivers = {};
   }
   return outline;
+}
+
+// A folder site's season: the year of the session, or "" when undated.
+std::string FolderSeason(const Session& session) {
+  constexpr std::size_t YEAR_SIZE = 4;
+  if (!session.isoDate || session.isoDate->size() < YEAR_SIZE) return {};
+  return session.isoDate->substr(0, YEAR_SIZE);
+}
+
+// Adds every session of `plan` to `book`, each placed in the site, and gives
+// the poles of its events; returns each session's place in the book.
+std::map<const Session*, uint32_t> BookPlan(DriverBook& book,
+                                            const std::vector<PlannedEvent>& plan) {
+  std::map<const Session*, uint32_t> booked;
+  for (const PlannedEvent& planned : plan) {
+    std::vector<uint32_t> indices;
+    for (std::size_t k = 0; k < planned.sessions.size(); ++k) {
+      const Session& session = planned.event->sessions[k];
+      indices.push_back(book.AddSession(session));
+      book.PlaceSession(indices.back(), planned.sessions[k].fileName,
+                        session.track.value_or("Unknown track"), planned.sessions[k].name,
+                        FolderSeason(session));
+      booked.emplace(&session, indices.back());
+    }
+    book.GiveEventPoles(indices);
+  }
+  return booked;
 }
 
 // The site is built in two passes, so that memory stays flat however many logs
@@ -112,35 +157,49 @@ Session Outline(Session&& session) {
 class TwoPassBuild {
  public:
   TwoPassBuild(const CodePage& fallback, SiteOutcome& outcome)
-      : m_fallback(fallback), m_outcome(outcome) {}
+      : m_fallback(fallback), m_outcome(outcome), m_book(DriverIdentity({})) {}
 
   // False when a log or folder named in `logs` couldn't be read at all (a
-  // mistyped path, a folder without permission): then nothing is to be written.
-  bool ReadAll(const std::vector<std::wstring>& logs) {
+  // mistyped path, a folder without permission), or when they name no file at
+  // all: then nothing is to be written.
+  bool ReadAll(const std::vector<std::wstring>& logs, const std::wstring& output) {
     bool unread = false;
+    const std::vector<std::wstring> files = ExpandFolders(logs, output, m_outcome, unread);
+    m_noFiles = files.empty() && !unread;
     std::vector<Session> sessions;
-    for (const std::wstring& path : ExpandFolders(logs, m_outcome, unread)) {
+    for (const std::wstring& path : files) {
       bool opened = true;
       for (Session& session : ReadLog(path, m_fallback, m_outcome, &opened)) {
         m_order.emplace(session.file, std::make_pair(m_order.size(), path));
+        m_booked.emplace(std::make_pair(session.file, session.indexInFile),
+                         m_book.AddSession(session));
         sessions.push_back(Outline(std::move(session)));
       }
       if (!opened && std::find(logs.begin(), logs.end(), path) != logs.end()) unread = true;
     }
     m_events = GroupEvents(std::move(sessions));
-    return !unread;
+    return !unread && !m_noFiles;
   }
+
+  // True when the logs named no results file at all, and no folder failed.
+  bool NoFiles() const { return m_noFiles; }
 
   // Writes every event's pages and the index.
   void Write(const std::wstring& folder, const std::optional<std::string>& title) {
     const std::vector<PlannedEvent> plan = PlanSite(m_events, title);
+    for (const PlannedEvent& planned : plan) PlaceEvent(planned);
+    m_book.Finish();
+    const TrackRecords records = ComputeTrackRecords(m_book);
     for (const PlannedEvent& planned : plan) {
       const std::vector<Event> whole = ReadEventAgain(*planned.event);
       if (whole.size() == 1 && whole[0].sessions.size() == planned.sessions.size()) {
-        WriteEventPages(folder, planned, whole[0], m_outcome);
+        WriteEventPages(folder, planned, whole[0], m_outcome, [&](std::size_t k) {
+          return HubLinksOf(m_book, records, BookIndex(planned.event->sessions[k]));
+        });
       }
     }
-    WriteIndex(folder, plan, title, m_outcome);
+    WriteHubPages(folder, m_book, records, title ? *title : IndexTitle(plan), m_outcome);
+    WriteIndex(folder, plan, title, m_outcome, &m_book);
   }
 
  private:
@@ -173,8 +232,29 @@ class TwoPassBuild {
     return events;
   }
 
+  uint32_t BookIndex(const Session& session) const {
+    return m_booked.at({session.file, session.indexInFile});
+  }
+
+  // Where the sessions of `planned` stand in the book, and the poles of its races.
+  void PlaceEvent(const PlannedEvent& planned) {
+    std::vector<uint32_t> indices;
+    for (std::size_t k = 0; k < planned.sessions.size(); ++k) {
+      const Session& session = planned.event->sessions[k];
+      indices.push_back(BookIndex(session));
+      m_book.PlaceSession(indices.back(), planned.sessions[k].fileName,
+                          session.track.value_or("Unknown track"), planned.sessions[k].name,
+                          FolderSeason(session));
+    }
+    m_book.GiveEventPoles(indices);
+  }
+
   const CodePage& m_fallback;
   SiteOutcome& m_outcome;
+  bool m_noFiles = false;
+  DriverBook m_book;
+  // Each session's place in the book, by its file and its place in the file.
+  std::map<std::pair<std::string, int>, uint32_t> m_booked;
   // Each log's place in the reading order and its path, by its sessions' file.
   std::map<std::string, std::pair<std::size_t, std::wstring>> m_order;
   std::vector<Event> m_events;
@@ -186,7 +266,10 @@ SiteOutcome BuildFolderSite(const std::vector<std::wstring>& logs, const std::ws
                             const std::optional<std::string>& title, const CodePage& fallback) {
   SiteOutcome outcome;
   TwoPassBuild build(fallback, outcome);
-  if (!build.ReadAll(logs)) return outcome;
+  if (!build.ReadAll(logs, folder)) {
+    if (build.NoFiles()) outcome.mistake = std::string(NO_RESULTS_FILE);
+    return outcome;
+  }
   if (!MakeFolder(folder)) {
     outcome.noFolder = true;
     return outcome;
@@ -241,10 +324,20 @@ SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
   }
   const std::vector<Event> events = GroupEvents(std::move(sessions));
   const std::vector<PlannedEvent> plan = PlanSite(events, m_title);
+  DriverBook book{DriverIdentity({})};
+  const std::map<const Session*, uint32_t> booked = BookPlan(book, plan);
+  book.Finish();
+  const TrackRecords records = ComputeTrackRecords(book);
   for (const PlannedEvent& event : plan) {
-    if (IsTouched(event)) WriteEventPages(m_outputFolder, event, *event.event, outcome);
+    if (IsTouched(event)) {
+      WriteEventPages(m_outputFolder, event, *event.event, outcome, [&](std::size_t k) {
+        return HubLinksOf(book, records, booked.at(&event.event->sessions[k]));
+      });
+    }
   }
-  WriteIndex(m_outputFolder, plan, m_title, outcome);
+  // Only the drivers' pages and the records whose bytes changed are written.
+  WriteHubPages(m_outputFolder, book, records, m_title ? *m_title : IndexTitle(plan), outcome);
+  WriteIndex(m_outputFolder, plan, m_title, outcome, &book);
   m_changedFiles.clear();
   // A page that couldn't be written is built again next time, with all the rest.
   m_built = outcome.failedPages.empty();

@@ -17,11 +17,12 @@ namespace pitboard {
 // The site of the events of a folder's logs: a page per session, and
 // index.html. Texts that aren't UTF-8 are read by `fallback`.
 
-// Builds the site of `logs` (a folder gives its logs, a log named twice counts
-// once) into `folder`, made when missing, each page called by `title` when
-// given, else by its logs' folder. A log or folder of `logs` that can't be read
-// at all (missing, a folder without permission) is named in the outcome and
-// nothing is written: the site stays as it was. Memory stays flat however many logs there
+// Builds the site of `logs` (a folder gives its logs and those of the folders
+// within it, a log named twice counts once) into `folder`, made when missing;
+// a mistake, and nothing written, when they name no file at all. Each page is
+// called by `title` when given, else by its logs' folder. A log or folder of
+// `logs` that can't be read at all (missing, a folder without permission) is
+// named in the outcome and nothing is written: the site stays as it was. Memory stays flat however many logs there
 // are: the logs are read once to plan the site, then an event's logs at a time
 // again, whole, for its pages.
 SiteOutcome BuildFolderSite(const std::vector<std::wstring>& logs, const std::wstring& folder,

@@ -1,15 +1,16 @@
 // The stewards' tables of a session: the incidents the game reported and the
 // penalties it gave.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "display/time_text.h"
 #include "site/class_groups.h"
 #include "site/detail_sections.h"
 #include "site/incident_summary.h"
 #include "site/section_parts.h"
-#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -166,19 +167,32 @@ void WriteIncidentList(HtmlWriter& out, const Session& session,
                      decisions);
   }
   CloseTable(out);
-  out.Markup(
-      "<p class=\"note\">The game reports a contact many times: reports of the same cars "
-      "within two seconds are one incident. Time: from the start of the session. Strength: the "
-      "strongest report, in the game's own units. A league's penalty names an incident by its "
-      "number.</p>\n</details>\n");
+  out.Markup("<p class=\"note\">");
+  if (columns.time) {
+    out.Markup(
+        "The game reports a contact many times: reports of the same cars within two seconds are "
+        "one incident. Time: from the start of the session. ");
+  }
+  if (columns.strength) {
+    out.Markup("Strength: the strongest report, in the game's own units. ");
+  }
+  out.Markup("A league's penalty names an incident by its number.</p>\n</details>\n");
 }
 
 void WriteGamePenalties(HtmlWriter& out, const Session& session) {
+  const bool timed = std::any_of(session.penalties.begin(), session.penalties.end(),
+                                 [](const SessionPenalty& penalty) { return penalty.timeMs; });
   OpenTable(out, "Penalties the game gave, scrolls sideways", "Penalties the game gave");
-  WriteHeadings(out, {{"Driver"}, {"Time", true}, {"Penalty"}});
+  if (timed) {
+    WriteHeadings(out, {{"Driver"}, {"Time", true}, {"Penalty"}});
+  } else {
+    WriteHeadings(out, {{"Driver"}, {"Penalty"}});
+  }
   for (const SessionPenalty& penalty : session.penalties) {
     out.Element("<tr><th scope=\"row\" class=\"driver\">", penalty.driver, "</th>");
-    WriteCell(out, penalty.timeMs ? FormatRaceTime(*penalty.timeMs) : std::string(), "num");
+    if (timed) {
+      WriteCell(out, penalty.timeMs ? FormatRaceTime(*penalty.timeMs) : std::string(), "num");
+    }
     WriteCell(out, penalty.text);
     out.Markup("</tr>\n");
   }

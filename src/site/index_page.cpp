@@ -1,6 +1,12 @@
 #include "site/index_page.h"
 
+#include <algorithm>
+
+#include "display/time_text.h"
+#include "session/fastest_lap.h"
 #include "session/iso_date.h"
+#include "site/class_groups.h"
+#include "site/hub_pages.h"
 #include "site/page_css.h"
 #include "site/page_frame.h"
 #include "site/page_style.h"
@@ -32,6 +38,49 @@ std::string Outcome(const Session& session) {
   return session.kind == SessionKind::Race ? "won by " + first : "fastest: " + first;
 }
 
+constexpr std::size_t PODIUM_PLACES = 3;
+
+// A race's first three and its fastest lap, "won by Ann, then Bo, Cy; fastest
+// lap: Bo 1:45.123". A session of another kind: who set its fastest lap, and the time.
+void WritePodium(HtmlWriter& out, const Session& session) {
+  const std::optional<FastestLap> fastest = FastestLapOf(session);
+  if (session.kind != SessionKind::Race) {
+    if (!fastest) return;
+    out.Element("fastest: ", fastest->driver->name, " ");
+    out.Text(FormatLapTime(fastest->ms));
+    return;
+  }
+  for (std::size_t place = 0; place < session.results.size() && place < PODIUM_PLACES; ++place) {
+    out.Markup(place == 0 ? "won by " : place == 1 ? ", then " : ", ");
+    out.Text(session.results[place].name);
+  }
+  if (!fastest) return;
+  out.Element("; fastest lap: ", fastest->driver->name, " ");
+  out.Text(FormatLapTime(fastest->ms));
+}
+
+// Who did best: a race's podium and fastest lap, another session's fastest.
+// Where the cars race in classes, the overall winner (or fastest), then each
+// class's on a line of its own.
+void WriteOutcome(HtmlWriter& out, const Session& session) {
+  const std::vector<NamedGroupSession> groups = GroupSessionsOf(session);
+  out.Markup("<span class=\"note\">");
+  if (groups.empty()) {
+    WritePodium(out, session);
+  } else {
+    out.Text(Outcome(session));
+  }
+  out.Markup("</span>");
+  if (groups.empty()) return;
+  out.Markup("\n<ul class=\"podiums\">\n");
+  for (const NamedGroupSession& group : groups) {
+    out.Element("<li><b>", group.name, "</b> ");
+    WritePodium(out, group.session);
+    out.Markup("</li>\n");
+  }
+  out.Markup("</ul>\n");
+}
+
 void WriteEvent(HtmlWriter& out, const PlannedEvent& planned) {
   const Event& event = *planned.event;
   out.Markup("<li>\n");
@@ -49,9 +98,36 @@ void WriteSessionLinks(HtmlWriter& out, const std::vector<PlannedSession>& sessi
   for (const PlannedSession& session : sessions) {
     out.Element("<li><a href=\"", session.fileName, "\">");
     out.Element("", session.name, "</a> ");
-    out.Element("<span class=\"note\">", Outcome(*session.session), "</span></li>\n");
+    WriteOutcome(out, *session.session);
+    out.Markup("</li>\n");
   }
   out.Markup("</ul>\n");
+}
+
+std::vector<std::size_t> DriversTheIndexNames(const Session& session) {
+  const ClassGroups groups(session);
+  const std::size_t field = groups.Names().size();  // the whole field's count, after the groups'
+  std::vector<std::size_t> counted(field + 1, 0);
+  std::vector<std::optional<std::size_t>> fastest(field + 1);
+  std::vector<std::size_t> places;
+  for (std::size_t k = 0; k < session.results.size(); ++k) {
+    const DriverResult& driver = session.results[k];
+    std::vector<std::size_t> among = {field};
+    if (const std::optional<std::size_t> group = groups.GroupOf(driver)) among.push_back(*group);
+    for (const std::size_t in : among) {
+      if (counted[in]++ < PODIUM_PLACES) places.push_back(k);
+      std::optional<std::size_t>& best = fastest[in];
+      if (driver.bestLapMs && (!best || *driver.bestLapMs < *session.results[*best].bestLapMs)) {
+        best = k;
+      }
+    }
+  }
+  for (const std::optional<std::size_t>& best : fastest) {
+    if (best) places.push_back(*best);
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
 }
 
 std::string IndexTitle(const std::vector<PlannedEvent>& plan) {
@@ -62,8 +138,20 @@ std::string IndexTitle(const std::vector<PlannedEvent>& plan) {
   return plan.front().title;
 }
 
+void WriteHubLinks(HtmlWriter& out, const DriverBook& book) {
+  out.Element("<p><a href=\"", RECORDS_PAGE, "\">Track records</a></p>\n");
+  out.Markup("<details class=\"drivers\"><summary>Drivers (");
+  out.Number(static_cast<int64_t>(book.drivers().size()));
+  out.Markup(")</summary>\n<ul>\n");
+  for (const uint32_t driver : book.DriversByName()) {
+    out.Element("<li><a href=\"", DriverPageFile(book.drivers()[driver]), "\">");
+    out.Element("", book.drivers()[driver].name, "</a></li>\n");
+  }
+  out.Markup("</ul>\n</details>\n");
+}
+
 void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
-                    const std::string& siteTitle) {
+                    const std::string& siteTitle, const DriverBook* book) {
   WritePageStart(out, siteTitle, INDEX_PAGE_CSS, AccentOf(CommonGame(plan)));
   out.Element("<header class=\"band\">\n<h1>", siteTitle, "</h1>\n");
   std::size_t sessions = 0;
@@ -73,7 +161,9 @@ void WriteIndexPage(HtmlWriter& out, const std::vector<PlannedEvent>& plan,
   out.Markup(plan.size() == 1 ? " event, " : " events, ");
   out.Number(static_cast<int64_t>(sessions));
   out.Markup(sessions == 1 ? " session, newest first</p>\n" : " sessions, newest first</p>\n");
-  out.Markup("</header>\n<main>\n<ul class=\"events\">\n");
+  out.Markup("</header>\n<main>\n");
+  if (book) WriteHubLinks(out, *book);
+  out.Markup("<ul class=\"events\">\n");
   for (const PlannedEvent& event : plan) WriteEvent(out, event);
   out.Markup("</ul>\n</main>\n");
   WritePageEnd(out);

@@ -17,5 +17,7 @@ extern const std::string_view SESSION_PAGE_CSS;
 extern const std::string_view SESSION_DETAIL_CSS;
 extern const std::string_view INDEX_PAGE_CSS;
 extern const std::string_view STANDINGS_PAGE_CSS;
+// The drivers' pages and the track records' page.
+extern const std::string_view HUB_PAGE_CSS;
 
 }  // namespace pitboard

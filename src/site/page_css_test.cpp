@@ -46,6 +46,7 @@ TEST(PageCss, NoClassIsStyledByTwoSheetsOfOnePage) {
         {"session_detail", SESSION_DETAIL_CSS}}},
       {"index", {{"page_base", PAGE_BASE_CSS}, {"index_page", INDEX_PAGE_CSS}}},
       {"standings", {{"page_base", PAGE_BASE_CSS}, {"standings_page", STANDINGS_PAGE_CSS}}},
+      {"driver", {{"page_base", PAGE_BASE_CSS}, {"hub_page", HUB_PAGE_CSS}}},
   };
   for (const auto& [kind, sheets] : pageKinds) {
     std::map<std::string, std::string_view> owner;

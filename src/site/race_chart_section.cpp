@@ -53,8 +53,10 @@ void WriteRaceCharts(HtmlWriter& out, const Session& race) {
   }
   const ChartRace chartRace = ChartRaceOf(race);
   WriteFigure(out, ComputeLapChart(chartRace), "lap-chart",
-              "Lap chart: position at the end of each lap, from the grid; \xC3\x97 marks a "
-              "retirement");
+              HasGrid(chartRace) ? "Lap chart: position at the end of each lap, from the grid; "
+                                   "\xC3\x97 marks a retirement"
+                                 : "Lap chart: position at the end of each lap; \xC3\x97 marks a "
+                                   "retirement");
   if (AnyGap(chartRace)) {
     WriteFigure(out, ComputeGapChart(chartRace), "gap-chart",
                 "Gap chart: gap to the leader at the end of each lap");

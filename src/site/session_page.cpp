@@ -1,5 +1,6 @@
 #include "site/session_page.h"
 
+#include "display/time_text.h"
 #include "session/iso_date.h"
 #include "site/classification_table.h"
 #include "site/detail_sections.h"
@@ -9,6 +10,7 @@
 #include "site/page_style.h"
 #include "site/race_chart_section.h"
 #include "site/race_tables.h"
+#include "site/section_parts.h"
 #include "site/session_facts.h"
 
 namespace pitboard {
@@ -40,8 +42,37 @@ void WriteFact(HtmlWriter& out, std::string_view term, std::string_view value) {
   out.Element("<dd>", value, "</dd></div>\n");
 }
 
-// The band: the site's title linking to the index, the track and session, and
-// the game, track, date and session as facts.
+// The laps of the session that set a track record when they were driven, and
+// the link to the track's records.
+void WriteRecordsSet(HtmlWriter& out, const Session& session, const SessionHubLinks& hub) {
+  if (hub.recordsHref.empty()) return;
+  for (const int place : hub.recordPlaces) {
+    const DriverResult& result = session.results.at(place - 1);
+    if (!result.bestLapMs) continue;
+    out.Element("<p>Track record: ", result.name, " ");
+    out.Element("", FormatLapTime(*result.bestLapMs), " ");
+    out.Element("", result.carClass ? *result.carClass : OrEmpty(result.vehicle), "</p>\n");
+  }
+  out.Element("<p><a href=\"", hub.recordsHref, "\">Track records</a></p>\n");
+}
+
+// The sessions of its event, each linking to its page but its own.
+void WriteEventSessions(HtmlWriter& out, const std::vector<EventSessionLink>& sessions) {
+  if (sessions.size() < 2) return;
+  out.Markup("<nav class=\"event\" aria-label=\"Sessions of this event\"><ul>\n");
+  for (const EventSessionLink& sibling : sessions) {
+    if (sibling.href.empty()) {
+      out.Element("<li aria-current=\"page\">", sibling.name, "</li>\n");
+    } else {
+      out.Element("<li><a href=\"", sibling.href, "\">");
+      out.Element("", sibling.name, "</a></li>\n");
+    }
+  }
+  out.Markup("</ul></nav>\n");
+}
+
+// The band: the site's title linking to the index, the track and session, the
+// game, track, date and session as facts, and the other sessions of its event.
 void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
   out.Markup("<header class=\"band\">\n");
   out.Element("<p><a href=\"", info.indexHref, "\">");
@@ -52,10 +83,34 @@ void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPa
   WriteFact(out, "Track", session.track ? *session.track : UNKNOWN);
   WriteFact(out, "Date", DisplayDate(session));
   WriteFact(out, "Session", info.sessionName);
-  out.Markup("</dl>\n</header>\n");
+  out.Markup("</dl>\n");
+  WriteEventSessions(out, info.eventSessions);
+  WriteRecordsSet(out, session, info.hub);
+  out.Markup("</header>\n");
+}
+
+// Each driver's name linked to his page, and the laps that set a track record.
+void WriteDriverLinks(HtmlWriter& out, const Session& session, const SessionHubLinks& hub) {
+  if (hub.driverHrefs.size() != session.results.size()) return;
+  out.Markup("<section aria-labelledby=\"drivers\">\n<h2 id=\"drivers\">Drivers</h2>\n<ul>\n");
+  for (std::size_t i = 0; i < session.results.size(); ++i) {
+    const DriverResult& result = session.results[i];
+    out.Element("<li><a href=\"", hub.driverHrefs[i], "\">");
+    out.Element("", result.name, "</a></li>\n");
+  }
+  out.Markup("</ul>\n</section>\n");
 }
 
 }  // namespace
+
+std::vector<EventSessionLink> EventSessionLinks(const std::vector<PlannedSession>& sessions,
+                                                std::size_t current) {
+  std::vector<EventSessionLink> links;
+  for (std::size_t k = 0; k < sessions.size(); ++k) {
+    links.push_back({sessions[k].name, k == current ? std::string() : sessions[k].fileName});
+  }
+  return links;
+}
 
 void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPageInfo& info) {
   const SessionFacts facts(session, info.decisions);
@@ -73,8 +128,8 @@ void WriteSessionPage(HtmlWriter& out, const Session& session, const SessionPage
   WriteSectors(out, facts);
   WriteStints(out, facts);
   WriteLapTimes(out, session);
-  // The text logs' pages stay as they were.
-  if (facts.details.Any()) WriteDriverSections(out, session);
+  WriteDriverSections(out, session);
+  WriteDriverLinks(out, session, info.hub);
   out.Markup("</main>\n");
   WritePageEnd(out);
 }

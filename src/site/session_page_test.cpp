@@ -199,12 +199,17 @@ TEST(SessionPageTest, EveryShapeOfLogMakesAWholePage) {
         EXPECT_FALSE(DetailsOf(session).Any()) << name;
         EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n")) << name;
         EXPECT_TRUE(page.ends_with("</main>\n</body>\n</html>\n")) << name;
+        // Each driver's row links to his own section.
         for (const DriverResult& driver : session.results) {
+          const std::string id = "driver-" + std::to_string(driver.position);
           PageInMemory escaped;
           HtmlWriter text(escaped);
-          text.Element("<th scope=\"row\" class=\"driver\">", driver.name, "</th>");
+          text.Element("<th scope=\"row\" class=\"driver\"><a href=\"#" + id + "\">", driver.name,
+                       "</a></th>");
           ASSERT_TRUE(text.Flush());
           EXPECT_NE(page.find(escaped.bytes()), std::string::npos) << name << ": " << driver.name;
+          EXPECT_NE(page.find("<section class=\"drv\" id=\"" + id + "\""), std::string::npos)
+              << name << ": " << driver.name;
         }
       }
     }

@@ -113,12 +113,13 @@ std::vector<PlannedEvent> PlanSite(const std::vector<Event>& events,
   return planned;
 }
 
-std::vector<PlannedRound> PlanLeagueSite(const Season& season) {
+std::vector<PlannedRound> PlanLeagueSite(const Season& season, std::string_view prefix) {
   std::vector<PlannedRound> plan;
   for (std::size_t r = 0; r < season.rounds.size(); ++r) {
     const Round& round = season.rounds[r];
-    plan.push_back({&round, "round-" + std::to_string(r + 1),
-                    PlanSessionPages(round.sessions, RoundStem(r, round.name))});
+    plan.push_back(
+        {&round, "round-" + std::to_string(r + 1),
+         PlanSessionPages(round.sessions, std::string(prefix) + RoundStem(r, round.name))});
   }
   return plan;
 }

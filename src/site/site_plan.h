@@ -45,7 +45,8 @@ struct PlannedRound {
 // The pages of a league's rounds, in the league's order, each session's named
 // roundNN-ROUND_KINDNUMBER.html (ROUND as TrackSlug gives it, "round01-spa_race1.html")
 // and called "Race 1", "Qualifying", the number only when the kind repeats in the round.
-std::vector<PlannedRound> PlanLeagueSite(const Season& season);
+// With `prefix` (a site of many seasons), every page name starts with it.
+std::vector<PlannedRound> PlanLeagueSite(const Season& season, std::string_view prefix = {});
 
 // The pages of `sessions`, in their order: STEM_KINDNUMBER.html, called by
 // their kind, with the number only when the kind repeats among them.

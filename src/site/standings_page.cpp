@@ -201,12 +201,19 @@ std::optional<std::string> LeagueGame(const std::vector<PlannedRound>& rounds) {
 }  // namespace
 
 void WriteStandingsPage(HtmlWriter& out, const League& league, const Standings& standings,
-                        const std::vector<PlannedRound>& rounds) {
+                        const std::vector<PlannedRound>& rounds, const DriverBook* book,
+                        std::string_view homeHref, std::string_view homeTitle) {
   const std::string title = LeagueTitle(league);
   WritePageStart(out, title, STANDINGS_PAGE_CSS, AccentOf(LeagueGame(rounds)));
-  out.Element("<header class=\"band\">\n<h1>", title, "</h1>\n");
+  out.Markup("<header class=\"band\">\n");
+  if (!homeHref.empty()) {
+    out.Element("<p><a href=\"", homeHref, "\">");
+    out.Element("", homeTitle, "</a></p>\n");
+  }
+  out.Element("<h1>", title, "</h1>\n");
   if (title != league.name) out.Element("<p>", league.name, "</p>\n");
   out.Markup("</header>\n<main>\n");
+  if (book && homeHref.empty()) WriteHubLinks(out, *book);
   OpenSection(out, "drivers", "Drivers");
   WriteRules(out, league, rounds.size());
   WriteDriverTable(out, "Drivers' standings", standings.drivers, rounds,

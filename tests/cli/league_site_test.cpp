@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,38 @@ TEST_F(LeagueSiteTest, ASeasonOfSharedCarsHasTheCarsStandingsBesideTheDrivers) {
   EXPECT_THAT(post.out,
               HasSubstr("**Standings after Fuji:**\n1. Andrea Mel \xE2\x80\x94 29 points\n"));
   EXPECT_THAT(post.out, HasSubstr("**Cars after Fuji:**\n1. \\#82 Andrea Mel \\/ Second Driver "));
+}
+
+TEST_F(LeagueSiteTest, ManySeasonsMakeOneSiteWithDriversAcrossThemAll) {
+  m_folder.Write("winter.toml", "name = \"Winter Cup\"\n[[round]]\nname = \"Monza\"\nlogs = [\"" +
+                                    EXAMPLES + "league/round03_Monza/*.txt\"]\n");
+  const Finished run = Site({"--league", EXAMPLES + "league/league.toml", "--league",
+                             Path("winter.toml"), "-o", Path("site")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, Path("site/index.html") + "\n");
+  const std::string index = m_folder.Read("site/index.html");
+  EXPECT_THAT(index, HasSubstr("href=\"nordic-touring-cup.html\""));
+  EXPECT_THAT(index, HasSubstr("href=\"winter-cup.html\""));
+  EXPECT_THAT(index, HasSubstr("href=\"records.html\""));
+  const std::string winter = m_folder.Read("site/winter-cup.html");
+  EXPECT_THAT(winter, HasSubstr("href=\"winter-cup_round01-monza_race1.html\""));
+  EXPECT_THAT(m_folder.Read("site/winter-cup_round01-monza_race1.html"),
+              HasSubstr("<a href=\"winter-cup.html\">Winter Cup</a>"));
+  EXPECT_EQ(nlohmann::json::parse(m_folder.Read("site/winter-cup_standings.json"))["league"],
+            "Winter Cup");
+
+  const nlohmann::json drivers =
+      nlohmann::json::parse(m_folder.Read("site/drivers.json"))["drivers"];
+  const nlohmann::json* marco = DriverNamed(drivers, "Marco Rossi");
+  ASSERT_NE(marco, nullptr);
+  // Twelve races of the cup and the Winter Cup's two, newest first.
+  EXPECT_EQ((*marco)["starts"], 14);
+  EXPECT_THAT((*marco)["names"].dump(), HasSubstr("M. Rossi"));
+  std::set<std::string> seasons;
+  for (const nlohmann::json& session : (*marco)["sessions"]) seasons.insert(session["season"]);
+  EXPECT_EQ(seasons, (std::set<std::string>{"Nordic Touring Cup", "Winter Cup"}));
+  EXPECT_THAT(m_folder.Read("site/" + (*marco)["page"].get<std::string>()),
+              HasSubstr("<th scope=\"row\">Winter Cup</th>"));
 }
 
 TEST_F(LeagueSiteTest, AMistakeNamesItsLineAndLeavesThePreviousSiteWhole) {

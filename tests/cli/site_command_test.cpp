@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ const Names WEEKEND_PAGES = {
     "2024-03-02_anderstorp_practice1.html", "2024-03-02_anderstorp_qualifying1.html",
     "2024-03-02_anderstorp_race1.html", "2024-03-02_anderstorp_race2.html"};
 const std::string MONZA_PAGE = "2006-11-04_monza_race1.html";
+// The drivers' and records' files every site has.
+const Names HUB_FILES = {"index.html", "records.html", "drivers.json", "records.json"};
 
 class SiteCommandTest : public testing::Test {
  protected:
@@ -44,9 +48,12 @@ class SiteCommandTest : public testing::Test {
     return files;
   }
 
+  // The files of the site folder `name` but its drivers' pages.
   Names FileNames(const std::string& name) const {
     Names names;
-    for (const auto& [file, bytes] : SiteFiles(name)) names.insert(file);
+    for (const auto& [file, bytes] : SiteFiles(name)) {
+      if (file.rfind("driver-", 0) != 0) names.insert(file);
+    }
     return names;
   }
 
@@ -62,12 +69,13 @@ TEST_F(SiteCommandTest, PagesOfLogsAndFoldersAndAnIndexTheSameOnEveryRun) {
   EXPECT_EQ(run.out, Path("site") + "/index.html\n");
   EXPECT_EQ(run.err, "");
   Names expected = WEEKEND_PAGES;
-  expected.insert({MONZA_PAGE, "index.html"});
+  expected.insert({MONZA_PAGE});
+  expected.insert(HUB_FILES.begin(), HUB_FILES.end());
   EXPECT_EQ(FileNames("site"), expected);
 
   const std::string index = m_folder.Read("site/index.html");
   for (const std::string& page : expected) {
-    if (page != "index.html") {
+    if (page.ends_with(".html") && page != "index.html") {
       EXPECT_THAT(index, HasSubstr("href=\"" + page + "\"")) << page;
     }
   }
@@ -75,10 +83,42 @@ TEST_F(SiteCommandTest, PagesOfLogsAndFoldersAndAnIndexTheSameOnEveryRun) {
   EXPECT_LT(index.find("anderstorp"), index.find("monza"));
   EXPECT_THAT(m_folder.Read("site/2024-03-02_anderstorp_race2.html"),
               HasSubstr("<p><a href=\"index.html\">race07_weekend</a></p>"));
+  // Each session of the weekend links to the others; the race alone at Monza to none.
+  for (const std::string& page : WEEKEND_PAGES) {
+    const std::string bytes = m_folder.Read("site/" + page);
+    for (const std::string& other : WEEKEND_PAGES) {
+      EXPECT_EQ(bytes.find("<li><a href=\"" + other + "\">") == std::string::npos, page == other)
+          << page << " -> " << other;
+    }
+    EXPECT_THAT(bytes, HasSubstr("<li aria-current=\"page\">")) << page;
+  }
+  EXPECT_THAT(m_folder.Read("site/" + MONZA_PAGE),
+              testing::Not(HasSubstr("Sessions of this event")));
 
   const auto first = SiteFiles("site");
   EXPECT_EQ(Site(arguments).status, 0);
   EXPECT_EQ(SiteFiles("site"), first);
+}
+
+TEST_F(SiteCommandTest, TheIndexNamesEachClassPodiumAndFastestLap) {
+  // Of a race of one class, its podium; of a race of two, each class's too.
+  const Finished run = Site({"-o", Path("site"), EXAMPLES + "gtr_race.txt",
+                             std::string(PITBOARD_SOURCE_DIR) + "/tests/fixtures"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string index = m_folder.Read("site/index.html");
+  EXPECT_THAT(index, HasSubstr("<span class=\"note\">won by Marco Bellini, then "));
+  const std::size_t podiums = index.find("<ul class=\"podiums\">");
+  ASSERT_NE(podiums, std::string::npos) << index;
+  const std::string classes = index.substr(podiums, index.find("</ul>", podiums) - podiums);
+  for (const char* carClass : {"<li><b>Hypercar</b> won by ", "<li><b>LMGT3</b> won by "}) {
+    EXPECT_THAT(classes, HasSubstr(carClass));
+  }
+  // A line a class, each with its fastest lap.
+  EXPECT_EQ(std::count(classes.begin(), classes.end(), '\n'), 3) << classes;
+  EXPECT_EQ(classes.find("; fastest lap: ") != std::string::npos &&
+                classes.find("; fastest lap: ", classes.find("LMGT3")) != std::string::npos,
+            true)
+      << classes;
 }
 
 TEST_F(SiteCommandTest, ALogNamedTwiceCountsOnce) {
@@ -87,8 +127,117 @@ TEST_F(SiteCommandTest, ALogNamedTwiceCountsOnce) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   Names expected = WEEKEND_PAGES;
-  expected.insert("index.html");
+  expected.insert(HUB_FILES.begin(), HUB_FILES.end());
   EXPECT_EQ(FileNames("site"), expected);
+}
+
+TEST_F(SiteCommandTest, AFolderGivesTheLogsOfItsFoldersButNotOfTheSiteInIt) {
+  const std::filesystem::path season = m_folder.Path("season");
+  std::filesystem::create_directories(season / "round1");
+  std::filesystem::copy(EXAMPLES + "race07_weekend", season / "round1");
+  std::filesystem::create_directories(season / "round2");
+  std::filesystem::copy_file(EXAMPLES + "gtr_race.txt", season / "round2/gtr_race.txt");
+  const std::vector<std::string> arguments = {"-o", Path("season/site"), Path("season")};
+  for (int run = 1; run <= 2; ++run) {
+    // The second run reads the folder with the site, and its JSON files, in it.
+    const Finished built = Site(arguments);
+    EXPECT_EQ(built.status, 0) << run;
+    EXPECT_EQ(built.err, "") << run;
+    Names expected = WEEKEND_PAGES;
+    expected.insert({MONZA_PAGE});
+    expected.insert(HUB_FILES.begin(), HUB_FILES.end());
+    EXPECT_EQ(FileNames("season/site"), expected) << run;
+  }
+}
+
+TEST_F(SiteCommandTest, FoldersWithoutAnyResultsFileAreSaidSoAndWriteNothing) {
+  std::filesystem::create_directories(m_folder.Path("empty/round1"));
+  m_folder.Write("empty/round1/notes.md", "no results here\n");
+  const Finished run = Site({"-o", Path("site"), Path("empty")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "pitboard: No results file found in the folders given, nor in the folders within "
+            "them.\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(m_folder.Path("site")));
+}
+
+// `text` as the pages write it.
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// Replaces the first `from` in `text` with `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+TEST_F(SiteCommandTest, DriversAreLinkedFromEveryPageAndTwoAccountsOfOneNameAreTwoDrivers) {
+  // An absolute path reads as itself.
+  const std::string race = m_folder.Read(EXAMPLES + "gtr_race.txt");
+  std::string other = Replaced(race, "Lobby Username=jmb17", "Lobby Username=another");
+  other = Replaced(other, "TimeString=2006/11/04", "TimeString=2006/11/05");
+  std::filesystem::create_directory(m_folder.Path("logs"));
+  m_folder.Write("logs/a_race.txt", race);
+  m_folder.Write("logs/b_race.txt", other);
+  const Finished run = Site({"-o", Path("site"), Path("logs")});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  const nlohmann::json drivers =
+      nlohmann::json::parse(m_folder.Read("site/drivers.json"))["drivers"];
+  std::vector<nlohmann::json> marcos;
+  for (const nlohmann::json& driver : drivers) {
+    const std::string page = driver["page"];
+    EXPECT_THAT(m_folder.Read("site/" + page),
+                HasSubstr("<h1>" + Escaped(driver["name"].get<std::string>()) + "</h1>"));
+    EXPECT_THAT(m_folder.Read("site/index.html"), HasSubstr("href=\"" + page + "\""));
+    if (driver["name"] == "Marco Bellini") marcos.push_back(driver);
+  }
+  ASSERT_EQ(marcos.size(), 2u);
+  EXPECT_NE(marcos[0]["id"], marcos[1]["id"]);
+  EXPECT_EQ(marcos[0]["starts"], 1);
+  // A driver without an account is his name: one driver in both races.
+  const nlohmann::json* tom = nullptr;
+  for (const nlohmann::json& driver : drivers) {
+    if (driver["name"] == "Tom Harris") tom = &driver;
+  }
+  ASSERT_NE(tom, nullptr);
+  EXPECT_EQ((*tom)["starts"], 2);
+  const std::string session = (*tom)["sessions"][0]["page"];
+  EXPECT_EQ(session.rfind("2006-11-05_monza_race1.html#driver-", 0), 0u) << session;
+  const std::string page = m_folder.Read("site/2006-11-05_monza_race1.html");
+  EXPECT_THAT(page, HasSubstr("href=\"" + (*tom)["page"].get<std::string>() + "\""));
+  EXPECT_THAT(page, HasSubstr("href=\"records.html#track-monza\""));
+
+  const nlohmann::json records =
+      nlohmann::json::parse(m_folder.Read("site/records.json"))["records"];
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records[0]["track"], "Monza");
+  EXPECT_EQ(records[0]["kind"], "race");
+  // The same laps a day later tie the records: the first stands.
+  EXPECT_EQ(records[0]["date"].get<std::string>().substr(0, 10), "2006-11-04");
 }
 
 TEST_F(SiteCommandTest, TitleGivenHeadsEveryPage) {
@@ -107,7 +256,9 @@ TEST_F(SiteCommandTest, FilesThatAreNotLogsAreNamedAndLeftOut) {
   EXPECT_EQ(run.err, "pitboard: " + Path("notes.txt") +
                          ": Not a result log: it has no driver section ([SlotNNN]).\n");
   EXPECT_EQ(run.out, Path("site") + "/index.html\n");
-  EXPECT_EQ(FileNames("site"), (Names{"index.html", MONZA_PAGE}));
+  Names expected = HUB_FILES;
+  expected.insert(MONZA_PAGE);
+  EXPECT_EQ(FileNames("site"), expected);
 }
 
 // A mistyped path or a folder without permission once rewrote the index with
@@ -144,7 +295,8 @@ TEST_F(SiteCommandTest, EveryEventOfAServersStatsFileAndACutOneNamed) {
                                       "2017-12-07_knockhill-international-reverse_practice1.html",
                                       "2017-12-07_knockhill-international-reverse_race1.html",
                                       "2017-12-07_cadwell-park-woodland_practice1.html",
-                                      "2017-12-07_cadwell-park-woodland_race1.html"}));
+                                      "2017-12-07_cadwell-park-woodland_race1.html",
+                                      "drivers.json", "records.html", "records.json"}));
 }
 
 TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
@@ -155,7 +307,7 @@ TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
   EXPECT_EQ(run.err, "pitboard: " + Path("site") +
                          "/2024-03-02_anderstorp_race1.html: Can't write this page.\n");
   Names expected = WEEKEND_PAGES;
-  expected.insert("index.html");
+  expected.insert(HUB_FILES.begin(), HUB_FILES.end());
   EXPECT_EQ(FileNames("site"), expected);
   EXPECT_EQ(SiteFiles("site")["2024-03-02_anderstorp_race1.html"], "(folder)");
 }

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "formats/game_lists/track_names.h"
+
 namespace pitboard {
 namespace {
 
@@ -158,7 +160,7 @@ Session AcOwnResults::MakeSession(SessionCars& cars) const {
   if (session.results.empty()) return session;
   session.lapElapsedIsLapStart = race;
   session.game = std::string(GAME);
-  session.track = m_track;
+  session.track = NamedTrack(m_track, AcTrackName);
   return session;
 }
 

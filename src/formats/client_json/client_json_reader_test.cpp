@@ -60,7 +60,7 @@ TEST(ClientJsonReaderTest, ARaceIsClassifiedFromItsLaps) {
   const Session& race = file.sessions[0];
   EXPECT_EQ(race.kind, SessionKind::Race);
   EXPECT_EQ(race.game, "Assetto Corsa");
-  EXPECT_EQ(race.track, "monza");
+  EXPECT_EQ(race.track, "Monza");  // the game's name for its id
   EXPECT_EQ(Names(race), (std::vector<std::string>{"Bea", "Ann", "Cid", "Dee"}));
   const std::vector<DriverResult>& r = race.results;
   EXPECT_EQ(r[0].raceTimeMs, 199000);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "formats/game_lists/track_names.h"
 #include "formats/kit/crew.h"
 #include "formats/kit/iso_date.h"
 #include "formats/kit/words.h"
@@ -243,7 +244,7 @@ std::vector<Session> AcResults::TakeSessions(std::string_view file) {
   session.file = std::string(file);
   session.game = std::string(GAME);
   if (const auto date = FileDate(file)) std::tie(session.isoDate, session.dateText) = *date;
-  session.track = TrackWithLayout(m_trackName, m_trackConfig);
+  session.track = TrackWithLayout(NamedTrack(m_trackName, AcTrackName), m_trackConfig);
   session.incidents = Incidents();
   std::vector<Session> sessions;
   sessions.push_back(std::move(session));

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "formats/game_lists/track_names.h"
 #include "formats/kit/crew.h"
 #include "formats/kit/iso_date.h"
 #include "formats/server_json/acc_line.h"
@@ -168,7 +169,7 @@ std::vector<Session> AccResults::TakeSessions(std::string_view file) {
   session.game = std::string(GAME);
   session.isoDate = FileDate(file);
   if (session.isoDate) session.dateText = std::string(FileStem(file).substr(0, 13));
-  session.track = m_track;
+  session.track = NamedTrack(m_track, AccTrackName);
   m_waitingLaps.clear();  // laps of no car on the leaderboard
   session.results.reserve(m_cars.size());
   for (AccLine& car : m_cars) {

@@ -93,7 +93,7 @@ TEST(AccResultsTest, ReadsARaceIntoTheSessionModel) {
   const Session& race = results.sessions[0];
   EXPECT_EQ(race.kind, SessionKind::Race);  // the second `sessionType` holds
   EXPECT_EQ(race.game, "Assetto Corsa Competizione");
-  EXPECT_EQ(race.track, "monza");
+  EXPECT_EQ(race.track, "Monza");  // the game's name for its id
   EXPECT_EQ(race.isoDate, "2024-03-02T20:15:00");
   EXPECT_EQ(race.dateText, "240302_201500");
 

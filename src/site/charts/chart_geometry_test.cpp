@@ -165,6 +165,27 @@ TEST(LapChartTest, LinesRunFromTheGridAndNamesStandAtGridAndFinish) {
   EXPECT_LT(chart.nameLabels[3].y, chart.nameLabels[4].y);
 }
 
+TEST(LapChartTest, WithoutAGridLinesRunFromLapOneAndNoAxisSaysGrid) {
+  for (const int laps : {1, 2, 40}) {
+    ChartRace race = MakeRace(6, laps);
+    for (ChartDriver& driver : race.drivers) driver.positions[0] = UNKNOWN_POSITION;
+    const ChartGeometry chart = ComputeLapChart(race);
+    const std::string where = "no grid, " + Where(6, laps);
+    CheckLines(chart, race, where);
+    CheckTexts(chart, where);
+    EXPECT_EQ(chart.series[0].segments.at(0).front().x, chart.plot.left) << where;
+    if (laps > 1) {
+      EXPECT_EQ(chart.series[0].segments.at(0).back().x, chart.plot.right) << where;
+    }
+    EXPECT_TRUE(std::none_of(chart.axisLabels.begin(), chart.axisLabels.end(),
+                             [](const ChartText& t) { return t.text == "Grid"; }))
+        << where;
+    EXPECT_NE(chart.description.find("from lap 1 to lap " + std::to_string(laps)),
+              std::string::npos)
+        << where;
+  }
+}
+
 TEST(GapChartTest, EveryDriverOnceAndNoTextTouchesAnother) {
   for (const auto& [drivers, laps] : SIZES) {
     const ChartRace race = MakeRace(drivers, laps);

@@ -51,6 +51,12 @@ ChartRace ChartRaceOf(const Session& race) {
   return chart;
 }
 
+bool HasGrid(const ChartRace& race) {
+  return std::any_of(race.drivers.begin(), race.drivers.end(), [](const ChartDriver& driver) {
+    return !driver.positions.empty() && driver.positions[0] != UNKNOWN_POSITION;
+  });
+}
+
 bool HasLapPositions(const Session& race) {
   return std::any_of(race.results.begin(), race.results.end(), [](const DriverResult& driver) {
     return std::any_of(driver.lapTimes.begin(), driver.lapTimes.end(),

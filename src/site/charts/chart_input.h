@@ -40,6 +40,10 @@ struct ChartRace {
 // retirement for each DNF.
 ChartRace ChartRaceOf(const Session& race);
 
+// True when some driver has a grid position: the lap chart starts from the grid
+// (lap 0), else from lap 1.
+bool HasGrid(const ChartRace& race);
+
 // True when the session's log gives a position at the end of any lap, so there
 // is a lap chart to draw.
 bool HasLapPositions(const Session& race);

@@ -23,11 +23,12 @@ int RowCount(const ChartRace& race) {
   return std::max(rows, 1);
 }
 
-// Where lap and position meet in the plot.
+// Where lap and position meet in the plot, from `firstLap` at its left edge.
 struct LapGrid {
   ChartBox plot;
+  int firstLap = 0;
   double unitsPerLap = 0;
-  double X(int lap) const { return plot.left + lap * unitsPerLap; }
+  double X(int lap) const { return plot.left + (lap - firstLap) * unitsPerLap; }
   double Y(int position) const { return plot.top + (position - 0.5) * ROW_HEIGHT; }
 };
 
@@ -35,7 +36,7 @@ ChartSeries LineOf(const ChartDriver& driver, int place, const LapGrid& grid) {
   ChartSeries series = SeriesFor(driver, place);
   std::vector<ChartPoint> run;
   ChartPoint last;
-  for (std::size_t lap = 0; lap < driver.positions.size(); ++lap) {
+  for (auto lap = static_cast<std::size_t>(grid.firstLap); lap < driver.positions.size(); ++lap) {
     const int position = driver.positions[lap];
     if (position == UNKNOWN_POSITION) {
       if (!run.empty()) series.segments.push_back(std::move(run));
@@ -88,24 +89,24 @@ void AddPositionNumbers(ChartGeometry& chart, int rows, const LapGrid& grid) {
 
 ChartGeometry ComputeLapChart(const ChartRace& race) {
   const int rows = RowCount(race);
-  const int laps = std::max(race.laps, 1);
+  const int firstLap = HasGrid(race) ? 0 : 1;
+  const int laps = std::max(race.laps - firstLap, 1);
   const double nameWidth = WidestName(race);
   const double side = CHART_MARGIN + nameWidth + LABEL_GAP + NUMBER_WIDTH + LABEL_GAP;
 
   ChartGeometry chart;
   chart.title = "Lap chart";
-  chart.description =
-      "Position of each driver at the end of every lap, from the grid (lap 0) "
-      "to lap " +
-      std::to_string(race.laps) + "; a cross marks a retirement.";
+  chart.description = std::string("Position of each driver at the end of every lap, ") +
+                      (firstLap == 0 ? "from the grid (lap 0)" : "from lap 1") + " to lap " +
+                      std::to_string(race.laps) + "; a cross marks a retirement.";
   chart.plot =
       ChartBox{side, CHART_MARGIN, side + PlotWidth(laps), CHART_MARGIN + rows * ROW_HEIGHT};
   chart.width = chart.plot.right + side;
   chart.height = chart.plot.bottom + LAP_AXIS_HEIGHT;
-  const LapGrid grid{chart.plot, (chart.plot.right - chart.plot.left) / laps};
+  const LapGrid grid{chart.plot, firstLap, (chart.plot.right - chart.plot.left) / laps};
 
   AddPositionNumbers(chart, rows, grid);
-  AddLapAxis(chart, 0, race.laps, grid.unitsPerLap);
+  AddLapAxis(chart, firstLap, std::max(race.laps, firstLap), grid.unitsPerLap);
   std::vector<int> startRows;
   std::vector<int> endRows;
   for (std::size_t place = 0; place < race.drivers.size(); ++place) {
