@@ -28,9 +28,11 @@ SessionHubLinks HubLinksOf(const DriverBook& book, const TrackRecords& records, 
 }
 
 void WriteHubPages(const std::wstring& folder, const DriverBook& book, const TrackRecords& records,
-                   const std::string& siteTitle, SiteOutcome& outcome) {
+                   const std::string& siteTitle, SiteOutcome& outcome,
+                   const std::set<uint32_t>* drivers) {
   const DriverPageInfo info{siteTitle, std::string(INDEX_NAME), std::string(RECORDS_PAGE)};
   for (uint32_t driver = 0; driver < book.drivers().size(); ++driver) {
+    if (drivers && drivers->count(driver) == 0) continue;
     PutSiteFile(
         SitePath(folder, DriverPageFile(book.drivers()[driver])),
         [&](PageSink& sink) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ struct SessionHubLinks {
 // The links of the book's session `session`.
 SessionHubLinks HubLinksOf(const DriverBook& book, const TrackRecords& records, uint32_t session);
 
-// Writes every driver's page, the records page and both documents into
-// `folder`, each named in `outcome`.
+// Writes the pages of the drivers `drivers` names (of every driver when null),
+// the records page and both documents into `folder`, each named in `outcome`.
 void WriteHubPages(const std::wstring& folder, const DriverBook& book, const TrackRecords& records,
-                   const std::string& siteTitle, SiteOutcome& outcome);
+                   const std::string& siteTitle, SiteOutcome& outcome,
+                   const std::set<uint32_t>* drivers = nullptr);
 
 }  // namespace pitboard
