@@ -425,7 +425,7 @@ SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
     if (m_changedDrivers.count(book.drivers()[driver].key) > 0) drivers.insert(driver);
   }
   WriteHubPages(m_outputFolder, book, records, m_title ? *m_title : IndexTitle(plan), outcome,
-                m_built ? &drivers : nullptr);
+                m_built ? &drivers : nullptr, &m_driverLines);
   WriteIndex(m_outputFolder, plan, m_title, outcome, &book);
   m_changedFiles.clear();
   m_changedDrivers.clear();

@@ -9,6 +9,7 @@
 #include "season/driver_book.h"
 #include "season/track_records.h"
 #include "session/session.h"
+#include "site/hub_pages.h"
 #include "site/site_file.h"
 #include "site/site_plan.h"
 #include "site/watched_site.h"
@@ -66,6 +67,7 @@ class FolderSite : public WatchedSite {
   // The links to the results whose laps set a record when last built, and
   // their drivers' keys.
   std::map<std::string, std::string> m_recordSetters;
+  DriverLines m_driverLines;                            // of drivers.json, as last written
   std::map<std::string, std::string> m_builtInputs;     // page file name: its inputs when built
   bool m_built = false;
 };
