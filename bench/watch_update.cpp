@@ -2,9 +2,11 @@
 // files into SITE as `pitboard site --watch` does on its start, then copies the
 // results file NEW into FOLDER and times the update the watch makes for it once
 // it settled (bench/hub_scale). Prints the seconds of both and the pages the
-// update wrote.
+// update wrote. The update is timed in wall time and in processor time (user
+// and system), which a machine busy with other work stretches less.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,11 +53,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   start = std::chrono::steady_clock::now();
+  const std::clock_t processorStart = std::clock();
   const pitboard::SiteOutcome update = site.Rebuild({{added, bytes}});
   const double updateSeconds = SecondsSince(start);
+  const double processorSeconds =
+      static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
   std::printf("first build: %.3f s, %zu pages written, %zu problems\n", firstSeconds,
               first.writtenPages.size(), first.problems.size());
-  std::printf("update for one new file: %.3f s, %zu pages written\n", updateSeconds,
-              update.writtenPages.size());
+  std::printf("update for one new file: %.3f s (processor %.3f s), %zu pages written\n",
+              updateSeconds, processorSeconds, update.writtenPages.size());
   return first.failedPages.empty() && update.failedPages.empty() ? 0 : 1;
 }
