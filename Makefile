@@ -61,14 +61,16 @@ fuzz-smoke:
 # pitboard json on a long XML race against xmllint, and a site of 100 of them;
 # pitboard json on a race of each dedicated server beside jq; two real races
 # grown to 21 MB beside xmllint and jq; the games' own JSON beside jq; the race
-# pages' weight against the pages of an earlier revision.
+# pages' weight against the pages of an earlier revision; the league hub over a
+# public server's 10,000 results files, and its watch.
 bench: build
 	@command -v valgrind >/dev/null || { echo "make bench needs valgrind (Debian package: valgrind)" >&2; exit 1; }
 	@command -v xmllint >/dev/null || { echo "make bench needs xmllint (Debian package: libxml2-utils)" >&2; exit 1; }
 	@command -v jq >/dev/null || { echo "make bench needs jq (Debian package: jq)" >&2; exit 1; }
 	cmake --preset bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target pitboard_bench pitboard_make_log pitboard_floor pitboard_make_season \
-	  pitboard_make_rfactor_xml pitboard_make_server_json pitboard_make_sms_stats
+	  pitboard_make_rfactor_xml pitboard_make_server_json pitboard_make_sms_stats \
+	  pitboard_make_server_folder pitboard_read_files pitboard_watch_update
 	$(BENCH_BUILD)/bench/pitboard_bench
 	bench/instructions
 	bench/compare
@@ -80,6 +82,7 @@ bench: build
 	bench/grown_races
 	bench/game_json
 	bench/page_weight
+	bench/hub_scale
 
 # Pitboard.exe and pitboard-cli.exe, cross-compiled for Windows: windows64 for
 # 64-bit Windows, the main download, which the tests run under Wine; windows32

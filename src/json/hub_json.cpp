@@ -113,27 +113,36 @@ std::string Dump(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// `{"NAME": [` and each item on a line of its own, then `]}`.
+// `{"NAME": [` and each item (its JSON text) on a line of its own, then `]}`.
 template <typename Items>
 bool WriteList(PageSink& sink, const char* name, std::size_t count, Items items) {
   bool written = sink.Write(std::string("{\"") + name + "\": [");
   for (std::size_t i = 0; i < count && written; ++i) {
-    written = sink.Write((i == 0 ? "\n  " : ",\n  ") + Dump(items(i)));
+    written = sink.Write(i == 0 ? "\n  " : ",\n  ") && sink.Write(items(i));
   }
   return written && sink.Write("\n]}\n");
 }
 
 }  // namespace
 
+std::string DriversJsonLine(const DriverBook& book, uint32_t driver) {
+  return Dump(DriverJson(book, driver));
+}
+
 bool WriteDriversJson(const DriverBook& book, PageSink& sink) {
+  return WriteDriversJson(book, sink,
+                          [&](uint32_t driver) { return DriversJsonLine(book, driver); });
+}
+
+bool WriteDriversJson(const DriverBook& book, PageSink& sink,
+                      const std::function<std::string(uint32_t)>& lineOf) {
   const std::vector<uint32_t> order = book.DriversByName();
-  return WriteList(sink, "drivers", order.size(),
-                   [&](std::size_t i) { return DriverJson(book, order[i]); });
+  return WriteList(sink, "drivers", order.size(), [&](std::size_t i) { return lineOf(order[i]); });
 }
 
 bool WriteRecordsJson(const DriverBook& book, const TrackRecords& records, PageSink& sink) {
   return WriteList(sink, "records", records.records.size(),
-                   [&](std::size_t i) { return RecordJson(book, records.records[i]); });
+                   [&](std::size_t i) { return Dump(RecordJson(book, records.records[i])); });
 }
 
 }  // namespace pitboard

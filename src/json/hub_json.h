@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "report/page_sink.h"
 #include "season/driver_book.h"
 #include "season/track_records.h"
@@ -12,6 +15,12 @@ namespace pitboard {
 // never held whole; false when a write fails. Commits nothing.
 
 bool WriteDriversJson(const DriverBook& book, PageSink& sink);
+// The same, each driver's line given by `lineOf` (a site that keeps the lines
+// of the drivers a change didn't touch).
+bool WriteDriversJson(const DriverBook& book, PageSink& sink,
+                      const std::function<std::string(uint32_t)>& lineOf);
+// The line of drivers.json of the book's driver `driver`.
+std::string DriversJsonLine(const DriverBook& book, uint32_t driver);
 
 bool WriteRecordsJson(const DriverBook& book, const TrackRecords& records, PageSink& sink);
 

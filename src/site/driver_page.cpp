@@ -39,12 +39,6 @@ void TenthsCell(HtmlWriter& out, const std::optional<double>& value) {
   out.Markup("</td>");
 }
 
-void OptionalCell(HtmlWriter& out, const std::optional<int>& value) {
-  out.Markup("<td class=\"num\">");
-  if (value) out.Number(*value);
-  out.Markup("</td>");
-}
-
 void WriteTotalsRow(HtmlWriter& out, std::string_view season, const CareerTotals& totals) {
   out.Element("<tr><th scope=\"row\">", season, "</th>");
   for (const int count :
@@ -177,46 +171,67 @@ std::string StatusText(const BookStart& start) {
   return std::to_string(start.place);
 }
 
-void WriteSessionRow(HtmlWriter& out, const DriverBook& book, uint32_t index) {
+// The game of every one of `starts`, or "" when they are of more than one.
+std::string OnlyGame(const DriverBook& book, const std::vector<uint32_t>& starts) {
+  std::string game;
+  for (const uint32_t index : starts) {
+    const std::string& own = book.sessions()[book.starts()[index].session].game;
+    if (!game.empty() && own != game) return {};
+    game = own;
+  }
+  return game;
+}
+
+// One row of the sessions table, kept lean for a driver of hundreds of
+// sessions: cells without end tags (HTML ends them at the next cell), the
+// numbers aligned by the table's style rather than a class a cell, the game
+// only when he raced in more than one.
+void WriteSessionRow(HtmlWriter& out, const DriverBook& book, uint32_t index, bool gameColumn) {
   const BookStart& start = book.starts()[index];
   const BookSession& session = book.sessions()[start.session];
   const bool race = session.kind == SessionKind::Race;
-  out.Element("<tr><td>", DateOf(session), "</td>");
-  out.Element("<td><a href=\"", ResultLink(book, start), "\">");
+  out.Element("<tr><td>", DateOf(session), "<td><a href=\"");
+  out.Element("", ResultLink(book, start), "\">");
   out.Element("", session.event, " \xC2\xB7 ");
-  out.Element("", session.name, "</a></td>");
-  WriteCell(out, session.game);
-  WriteCell(out, start.vehicle);
-  WriteCell(out, start.carClass);
-  out.Element("<td class=\"num\">", race ? StatusText(start) : std::to_string(start.place),
-              "</td>");
-  OptionalCell(out, start.classPlace);
-  OptionalCell(out, race ? start.grid : std::nullopt);
-  OptionalCell(out,
-               race && start.grid ? std::optional<int>(*start.grid - start.place) : std::nullopt);
-  NumberCell(out, start.laps);
-  out.Element("<td class=\"num\">", start.bestLapMs ? FormatLapTime(*start.bestLapMs) : "",
-              "</td>");
-  NumberCell(out, start.incidents);
-  out.Markup("</tr>\n");
+  out.Element("", session.name, "</a>");
+  if (gameColumn) out.Element("<td>", session.game, "");
+  out.Element("<td>", start.vehicle, "<td>");
+  out.Element("", start.carClass, "<td>");
+  out.Element("", race ? StatusText(start) : std::to_string(start.place), "<td>");
+  if (start.classPlace) out.Number(*start.classPlace);
+  out.Markup("<td>");
+  if (race && start.grid) out.Number(*start.grid);
+  out.Markup("<td>");
+  if (race && start.grid) out.Number(*start.grid - start.place);
+  out.Markup("<td>");
+  out.Number(start.laps);
+  out.Element("<td>", start.bestLapMs ? FormatLapTime(*start.bestLapMs) : "", "<td>");
+  out.Number(start.incidents);
+  out.Markup("\n");
 }
 
 void WriteSessions(HtmlWriter& out, const DriverBook& book, const std::vector<uint32_t>& newest) {
   OpenSection(out, "sessions", "Sessions");
-  OpenTable(out, "Sessions", "Every session he took part in, newest first");
-  WriteHeadings(out, {{"Date"},
-                      {"Session"},
-                      {"Game"},
-                      {"Car"},
-                      {"Class"},
-                      {"Place", true},
-                      {"Class place", true},
-                      {"Grid", true},
-                      {"+/-", true},
-                      {"Laps", true},
-                      {"Best lap", true},
-                      {"Incidents", true}});
-  for (const uint32_t index : newest) WriteSessionRow(out, book, index);
+  const std::string game = OnlyGame(book, newest);
+  if (!game.empty()) out.Element("<p>Every session in ", game, ".</p>\n");
+  out.Markup(game.empty() ? "<div class=\"box runs games\"" : "<div class=\"box runs\"");
+  out.Markup(" tabindex=\"0\" role=\"region\" aria-label=\"Sessions\">\n");
+  out.Markup("<table>\n<caption>Every session he took part in, newest first</caption>\n");
+  std::vector<Heading> headings{{"Date"}, {"Session"}};
+  if (game.empty()) headings.push_back({"Game"});
+  for (const Heading& heading : std::initializer_list<Heading>{{"Car"},
+                                                               {"Class"},
+                                                               {"Place", true},
+                                                               {"Class place", true},
+                                                               {"Grid", true},
+                                                               {"+/-", true},
+                                                               {"Laps", true},
+                                                               {"Best lap", true},
+                                                               {"Incidents", true}}) {
+    headings.push_back(heading);
+  }
+  WriteHeadings(out, headings);
+  for (const uint32_t index : newest) WriteSessionRow(out, book, index, game.empty());
   CloseTable(out);
   CloseSection(out);
 }

@@ -150,6 +150,59 @@ std::map<const Session*, uint32_t> BookPlan(DriverBook& book,
   return booked;
 }
 
+// The logs of `event` read again by `read`, in their order (`logOf` gives a
+// session's file its place in the reading order and its path), and grouped as
+// before (of a file of many events, the sessions of this one's); a log that
+// changed in between is named in `outcome`.
+std::vector<Event> ReadEventLogsAgain(
+    const Event& event,
+    const std::function<std::pair<std::size_t, std::wstring>(const std::string&)>& logOf,
+    const std::function<std::vector<Session>(const std::wstring&)>& read, SiteOutcome& outcome) {
+  std::vector<std::pair<std::size_t, std::wstring>> logs;
+  std::set<std::pair<std::string, int>> eventsInFiles;
+  for (const Session& session : event.sessions) {
+    logs.push_back(logOf(session.file));
+    eventsInFiles.emplace(session.file, session.eventInFile);
+  }
+  std::sort(logs.begin(), logs.end());
+  logs.erase(std::unique(logs.begin(), logs.end()), logs.end());
+  std::vector<Session> sessions;
+  for (const auto& [order, path] : logs) {
+    for (Session& session : read(path)) {
+      if (eventsInFiles.count({session.file, session.eventInFile}) > 0) {
+        sessions.push_back(std::move(session));
+      }
+    }
+  }
+  std::vector<Event> events = GroupEvents(std::move(sessions));
+  if (events.size() != 1 || events[0].sessions.size() != event.sessions.size()) {
+    for (const auto& [order, path] : logs) {
+      outcome.problems.push_back({path, std::string(CHANGED_WHILE_BUILT)});
+    }
+  }
+  return events;
+}
+
+// A session page's links into the hub as one text, to tell when they change.
+std::string HubLinksText(const SessionHubLinks& links) {
+  std::string text = links.recordsHref;
+  for (const std::string& href : links.driverHrefs) text.append(1, '\0').append(href);
+  text.append(1, '\0');
+  for (const int place : links.recordPlaces) text.append(1, ' ').append(std::to_string(place));
+  return text;
+}
+
+// What the watched site keeps of a session between rebuilds: all but its laps,
+// which only its own page shows (read again for it), so that a site of
+// thousands of logs holds their results, not every lap of them.
+Session Summary(Session&& session) {
+  for (DriverResult& result : session.results) {
+    result.lapTimes.clear();
+    result.lapTimes.shrink_to_fit();
+  }
+  return std::move(session);
+}
+
 // The site is built in two passes, so that memory stays flat however many logs
 // there are: the first reads every log and keeps its sessions without their
 // laps, enough to group them into events and plan the pages; the second reads
@@ -203,33 +256,10 @@ class TwoPassBuild {
   }
 
  private:
-  // The event's logs read again, in the order they were first read, and grouped
-  // as before (of a file of many events, the sessions of this one's); a log that
-  // changed in between is named in the outcome.
   std::vector<Event> ReadEventAgain(const Event& event) {
-    std::vector<std::pair<std::size_t, std::wstring>> logs;
-    std::set<std::pair<std::string, int>> eventsInFiles;
-    for (const Session& session : event.sessions) {
-      logs.push_back(m_order.at(session.file));
-      eventsInFiles.emplace(session.file, session.eventInFile);
-    }
-    std::sort(logs.begin(), logs.end());
-    logs.erase(std::unique(logs.begin(), logs.end()), logs.end());
-    std::vector<Session> sessions;
-    for (const auto& [order, path] : logs) {
-      for (Session& session : ReadLog(path, m_fallback, m_outcome)) {
-        if (eventsInFiles.count({session.file, session.eventInFile}) > 0) {
-          sessions.push_back(std::move(session));
-        }
-      }
-    }
-    std::vector<Event> events = GroupEvents(std::move(sessions));
-    if (events.size() != 1 || events[0].sessions.size() != event.sessions.size()) {
-      for (const auto& [order, path] : logs) {
-        m_outcome.problems.push_back({path, std::string(CHANGED_WHILE_BUILT)});
-      }
-    }
-    return events;
+    return ReadEventLogsAgain(
+        event, [&](const std::string& file) { return m_order.at(file); },
+        [&](const std::wstring& path) { return ReadLog(path, m_fallback, m_outcome); }, m_outcome);
   }
 
   uint32_t BookIndex(const Session& session) const {
@@ -283,10 +313,22 @@ FolderSite::FolderSite(std::wstring outputFolder, std::optional<std::string> tit
     : m_outputFolder(std::move(outputFolder)), m_title(std::move(title)), m_fallback(fallback) {}
 
 void FolderSite::TakeChange(const ChangedLog& change, SiteOutcome& outcome) {
+  const auto known = m_logs.find(change.path);
+  if (known != m_logs.end()) {
+    // The drivers of what it held: their pages change as it goes.
+    const DriverIdentity identity({});
+    for (const Session& session : known->second) {
+      for (const DriverResult& result : session.results) {
+        m_changedDrivers.insert(identity.KeyOf(result));
+      }
+    }
+  }
   if (change.bytes) {
     ResultsFile log = ReadResultsBytes(*change.bytes, WideToUtf8(change.path), m_fallback);
     if (log.status == ResultsStatus::Read) {
-      m_logs[change.path] = std::move(log.sessions);
+      std::vector<Session>& kept = m_logs[change.path];
+      kept.clear();
+      for (Session& session : log.sessions) kept.push_back(Summary(std::move(session)));
       m_changedFiles.insert(WideToUtf8(change.path));
       return;
     }
@@ -295,10 +337,12 @@ void FolderSite::TakeChange(const ChangedLog& change, SiteOutcome& outcome) {
   if (m_logs.erase(change.path) > 0) m_changedFiles.insert(WideToUtf8(change.path));
 }
 
-bool FolderSite::IsTouched(const PlannedEvent& event) {
+bool FolderSite::IsTouched(const PlannedEvent& event, const std::vector<std::string>& hubLinks) {
   bool touched = !m_built;
-  for (const PlannedSession& page : event.sessions) {
+  for (std::size_t k = 0; k < event.sessions.size(); ++k) {
+    const PlannedSession& page = event.sessions[k];
     std::string inputs = PageInputs(event, page);
+    if (k < hubLinks.size()) inputs.append(1, '\0').append(hubLinks[k]);
     std::string& built = m_builtInputs[page.fileName];
     if (built != inputs) touched = true;
     built = std::move(inputs);
@@ -309,9 +353,30 @@ bool FolderSite::IsTouched(const PlannedEvent& event) {
   return touched;
 }
 
+void FolderSite::NoteRecordsChanged(const DriverBook& book, const TrackRecords& records) {
+  std::map<std::string, std::string> setters;
+  for (const uint32_t index : records.setters) {
+    const BookStart& start = book.starts()[index];
+    setters.emplace(ResultLink(book, start), book.drivers()[start.driver].key);
+  }
+  for (const auto* ones : {&setters, &m_recordSetters}) {
+    const auto* others = ones == &setters ? &m_recordSetters : &setters;
+    for (const auto& [link, key] : *ones) {
+      if (others->count(link) == 0) m_changedDrivers.insert(key);
+    }
+  }
+  m_recordSetters = std::move(setters);
+}
+
 SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
   SiteOutcome outcome;
-  for (const ChangedLog& change : changes) TakeChange(change, outcome);
+  // The logs that changed are read again for their pages from the bytes the
+  // watch read, the others from their files.
+  std::map<std::wstring, const std::string*> fresh;
+  for (const ChangedLog& change : changes) {
+    TakeChange(change, outcome);
+    if (change.bytes) fresh[change.path] = &*change.bytes;
+  }
   // A site folder removed since the last build is made again, with every page.
   if (!IsFolder(m_outputFolder)) m_built = false;
   if (!MakeFolder(m_outputFolder)) {
@@ -319,7 +384,9 @@ SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
     return outcome;
   }
   std::vector<Session> sessions;
+  std::map<std::string, std::pair<std::size_t, std::wstring>> order;
   for (const auto& [path, logSessions] : m_logs) {
+    order.emplace(WideToUtf8(path), std::make_pair(order.size(), path));
     sessions.insert(sessions.end(), logSessions.begin(), logSessions.end());
   }
   const std::vector<Event> events = GroupEvents(std::move(sessions));
@@ -328,17 +395,42 @@ SiteOutcome FolderSite::Rebuild(const std::vector<ChangedLog>& changes) {
   const std::map<const Session*, uint32_t> booked = BookPlan(book, plan);
   book.Finish();
   const TrackRecords records = ComputeTrackRecords(book);
+  const auto read = [&](const std::wstring& path) {
+    const auto given = fresh.find(path);
+    if (given == fresh.end()) return ReadLog(path, m_fallback, outcome);
+    ResultsFile log = ReadResultsBytes(*given->second, WideToUtf8(path), m_fallback);
+    if (log.status != ResultsStatus::Read) outcome.problems.push_back({path, log.problem});
+    return std::move(log.sessions);
+  };
+  NoteRecordsChanged(book, records);
+  std::set<uint32_t> drivers;  // those whose pages change
   for (const PlannedEvent& event : plan) {
-    if (IsTouched(event)) {
-      WriteEventPages(m_outputFolder, event, *event.event, outcome, [&](std::size_t k) {
-        return HubLinksOf(book, records, booked.at(&event.event->sessions[k]));
-      });
+    std::vector<SessionHubLinks> hub;
+    std::vector<std::string> hubTexts;
+    for (const Session& session : event.event->sessions) {
+      hub.push_back(HubLinksOf(book, records, booked.at(&session)));
+      hubTexts.push_back(HubLinksText(hub.back()));
+    }
+    if (!IsTouched(event, hubTexts)) continue;
+    const std::vector<Event> whole = ReadEventLogsAgain(
+        *event.event, [&](const std::string& file) { return order.at(file); }, read, outcome);
+    if (whole.size() == 1 && whole[0].sessions.size() == event.sessions.size()) {
+      WriteEventPages(m_outputFolder, event, whole[0], outcome,
+                      [&](std::size_t k) { return hub.at(k); });
+    }
+    for (const Session& session : event.event->sessions) {
+      const std::vector<uint32_t>& field = book.sessions()[booked.at(&session)].field;
+      drivers.insert(field.begin(), field.end());
     }
   }
-  // Only the drivers' pages and the records whose bytes changed are written.
-  WriteHubPages(m_outputFolder, book, records, m_title ? *m_title : IndexTitle(plan), outcome);
+  for (uint32_t driver = 0; driver < book.drivers().size(); ++driver) {
+    if (m_changedDrivers.count(book.drivers()[driver].key) > 0) drivers.insert(driver);
+  }
+  WriteHubPages(m_outputFolder, book, records, m_title ? *m_title : IndexTitle(plan), outcome,
+                m_built ? &drivers : nullptr, &m_driverLines);
   WriteIndex(m_outputFolder, plan, m_title, outcome, &book);
   m_changedFiles.clear();
+  m_changedDrivers.clear();
   // A page that couldn't be written is built again next time, with all the rest.
   m_built = outcome.failedPages.empty();
   return outcome;

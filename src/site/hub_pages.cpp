@@ -28,9 +28,11 @@ SessionHubLinks HubLinksOf(const DriverBook& book, const TrackRecords& records, 
 }
 
 void WriteHubPages(const std::wstring& folder, const DriverBook& book, const TrackRecords& records,
-                   const std::string& siteTitle, SiteOutcome& outcome) {
+                   const std::string& siteTitle, SiteOutcome& outcome,
+                   const std::set<uint32_t>* drivers, DriverLines* kept) {
   const DriverPageInfo info{siteTitle, std::string(INDEX_NAME), std::string(RECORDS_PAGE)};
   for (uint32_t driver = 0; driver < book.drivers().size(); ++driver) {
+    if (drivers && drivers->count(driver) == 0) continue;
     PutSiteFile(
         SitePath(folder, DriverPageFile(book.drivers()[driver])),
         [&](PageSink& sink) {
@@ -47,9 +49,19 @@ void WriteHubPages(const std::wstring& folder, const DriverBook& book, const Tra
         });
       },
       outcome);
+  DriverLines lines;
+  const auto lineOf = [&](uint32_t driver) {
+    const std::string& key = book.drivers()[driver].key;
+    const auto old = kept ? kept->find(key) : DriverLines::iterator();
+    const bool stays = kept && old != kept->end() && drivers && drivers->count(driver) == 0;
+    std::string& line = lines[key];
+    line = stays ? std::move(old->second) : DriversJsonLine(book, driver);
+    return line;
+  };
   PutSiteFile(
-      SitePath(folder, DRIVERS_JSON), [&](PageSink& sink) { return WriteDriversJson(book, sink); },
-      outcome);
+      SitePath(folder, DRIVERS_JSON),
+      [&](PageSink& sink) { return WriteDriversJson(book, sink, lineOf); }, outcome);
+  if (kept) *kept = std::move(lines);
   PutSiteFile(
       SitePath(folder, RECORDS_JSON),
       [&](PageSink& sink) { return WriteRecordsJson(book, records, sink); }, outcome);

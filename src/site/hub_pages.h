@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,15 @@ struct SessionHubLinks {
 // The links of the book's session `session`.
 SessionHubLinks HubLinksOf(const DriverBook& book, const TrackRecords& records, uint32_t session);
 
-// Writes every driver's page, the records page and both documents into
-// `folder`, each named in `outcome`.
+// Lines of drivers.json kept from one build to the next, by driver key.
+using DriverLines = std::map<std::string, std::string>;
+
+// Writes the pages of the drivers `drivers` names (of every driver when null),
+// the records page and both documents into `folder`, each named in `outcome`.
+// With `kept`, drivers.json takes the lines kept there of the drivers that
+// `drivers` doesn't name, and `kept` ends with the lines of this one.
 void WriteHubPages(const std::wstring& folder, const DriverBook& book, const TrackRecords& records,
-                   const std::string& siteTitle, SiteOutcome& outcome);
+                   const std::string& siteTitle, SiteOutcome& outcome,
+                   const std::set<uint32_t>* drivers = nullptr, DriverLines* kept = nullptr);
 
 }  // namespace pitboard
