@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "display/time_text.h"
 #include "session/iso_date.h"
 #include "session/session_kind.h"
 #include "site/page_css.h"
@@ -11,7 +12,6 @@
 #include "site/page_style.h"
 #include "site/records_page.h"
 #include "site/section_parts.h"
-#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -160,7 +160,7 @@ void WriteRivals(HtmlWriter& out, const DriverBook& book, uint32_t driver) {
       out, {{"Driver"}, {"Races together", true}, {"Ahead of him", true}, {"Behind him", true}});
   for (const Rival& rival : rivals) {
     const BookDriver& other = book.drivers()[rival.driver];
-    out.Element("<tr><th scope=\"row\"><a href=\"", DriverPageFile(other), "\">");
+    out.Element("<tr><th scope=\"row\" class=\"driver\"><a href=\"", DriverPageFile(other), "\">");
     out.Element("", other.name, "</a></th>");
     NumberCell(out, rival.races);
     NumberCell(out, rival.ahead);
@@ -181,10 +181,10 @@ void WriteSessionRow(HtmlWriter& out, const DriverBook& book, uint32_t index) {
   const BookStart& start = book.starts()[index];
   const BookSession& session = book.sessions()[start.session];
   const bool race = session.kind == SessionKind::Race;
-  out.Element("<tr><td>", DateOf(session), "</td>");
-  out.Element("<td><a href=\"", ResultLink(book, start), "\">");
+  out.Element("<tr><th scope=\"row\"><a href=\"", ResultLink(book, start), "\">");
   out.Element("", session.event, " \xC2\xB7 ");
-  out.Element("", session.name, "</a></td>");
+  out.Element("", session.name, "</a></th>");
+  WriteCell(out, DateOf(session));
   WriteCell(out, session.game);
   WriteCell(out, start.vehicle);
   WriteCell(out, start.carClass);
@@ -204,8 +204,8 @@ void WriteSessionRow(HtmlWriter& out, const DriverBook& book, uint32_t index) {
 void WriteSessions(HtmlWriter& out, const DriverBook& book, const std::vector<uint32_t>& newest) {
   OpenSection(out, "sessions", "Sessions");
   OpenTable(out, "Sessions", "Every session he took part in, newest first");
-  WriteHeadings(out, {{"Date"},
-                      {"Session"},
+  WriteHeadings(out, {{"Session"},
+                      {"Date"},
                       {"Game"},
                       {"Car"},
                       {"Class"},
