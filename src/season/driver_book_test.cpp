@@ -212,6 +212,33 @@ TEST(TrackRecordsTest, EachClassAndKindKeepsItsRecordAndWhoHeldItBefore) {
   EXPECT_EQ(records.setters.size(), 5u);  // Ann, Bob's Clio, Bob, Cid, Ann at Spa
 }
 
+// The laps of one race were once taken in classification order, so that the
+// winner's slower lap stood as a record the faster laps behind him then broke.
+TEST(TrackRecordsTest, SlowerLapsOfTheSameSessionNeverHeldTheRecord) {
+  DriverBook book{DriverIdentity({})};
+  Add(book, Dated(Classified(SessionKind::Race, {Best(Car("Ann"), 91'000), Best(Car("Bob"), 90'000),
+                                                 Best(Car("Cid"), 89'500)}),
+                  "2026-03-01"));
+  Add(book,
+      Dated(Classified(SessionKind::Race, {Best(Car("Dan"), 89'000), Best(Car("Eve"), 88'000)}),
+            "2026-04-01"));
+  book.Finish();
+  const TrackRecords records = ComputeTrackRecords(book);
+  ASSERT_EQ(records.records.size(), 2u);  // all-time and 2026
+  for (const TrackRecord& record : records.records) {
+    std::vector<std::string> holders;
+    for (const uint32_t start : record.history) {
+      holders.push_back(book.drivers()[book.starts()[start].driver].name);
+    }
+    EXPECT_EQ(holders, (std::vector<std::string>{"Cid", "Eve"}));
+  }
+  std::vector<std::string> setters;
+  for (const uint32_t start : records.setters) {
+    setters.push_back(book.drivers()[book.starts()[start].driver].name);
+  }
+  EXPECT_EQ(setters, (std::vector<std::string>{"Cid", "Eve"}));
+}
+
 TEST(TrackRecordsTest, ALayoutInBracketsIsSplitFromTheTrack) {
   using Split = std::pair<std::string, std::optional<std::string>>;
   EXPECT_EQ(SplitLayout("vallelunga (club_circuit)"), Split("vallelunga", "club_circuit"));

@@ -1,9 +1,11 @@
 #include "season/track_records.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace pitboard {
 namespace {
@@ -29,8 +31,20 @@ TrackRecords ComputeTrackRecords(const DriverBook& book) {
   const std::vector<BookSession>& sessions = book.sessions();
   std::vector<uint32_t> order(starts.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    return SessionBefore(sessions[starts[a].session], sessions[starts[b].session]);
+  // Sessions by date, and the laps of one session fastest first: they were
+  // driven side by side, so only the session's fastest can take a record, and
+  // the slower ones never held it, whatever the classification's order.
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    const BookStart& first = starts[a];
+    const BookStart& second = starts[b];
+    if (first.session != second.session) {
+      if (SessionBefore(sessions[first.session], sessions[second.session])) return true;
+      if (SessionBefore(sessions[second.session], sessions[first.session])) return false;
+      return first.session < second.session;
+    }
+    constexpr int64_t NO_LAP = std::numeric_limits<int64_t>::max();
+    return std::make_pair(first.bestLapMs.value_or(NO_LAP), a) <
+           std::make_pair(second.bestLapMs.value_or(NO_LAP), b);
   });
   std::map<RecordKey, TrackRecord> byKey;
   TrackRecords result;

@@ -36,7 +36,8 @@ struct TrackRecords {
 
 // The records of every race and qualifying session of `book`, sessions taken
 // by date (undated last, in the order added); a lap equal to the record
-// doesn't take it.
+// doesn't take it, and of one session only its fastest lap (of the class)
+// can take it.
 TrackRecords ComputeTrackRecords(const DriverBook& book);
 
 // "monza (gp)" gives "monza" and "gp": the track and the layout a file names

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "display/time_text.h"
 #include "session/iso_date.h"
 #include "session/session_kind.h"
 #include "site/page_css.h"
@@ -11,7 +12,6 @@
 #include "site/page_style.h"
 #include "site/records_page.h"
 #include "site/section_parts.h"
-#include "display/time_text.h"
 
 namespace pitboard {
 namespace {
@@ -154,7 +154,7 @@ void WriteRivals(HtmlWriter& out, const DriverBook& book, uint32_t driver) {
       out, {{"Driver"}, {"Races together", true}, {"Ahead of him", true}, {"Behind him", true}});
   for (const Rival& rival : rivals) {
     const BookDriver& other = book.drivers()[rival.driver];
-    out.Element("<tr><th scope=\"row\"><a href=\"", DriverPageFile(other), "\">");
+    out.Element("<tr><th scope=\"row\" class=\"driver\"><a href=\"", DriverPageFile(other), "\">");
     out.Element("", other.name, "</a></th>");
     NumberCell(out, rival.races);
     NumberCell(out, rival.ahead);
@@ -190,10 +190,10 @@ void WriteSessionRow(HtmlWriter& out, const DriverBook& book, uint32_t index, bo
   const BookStart& start = book.starts()[index];
   const BookSession& session = book.sessions()[start.session];
   const bool race = session.kind == SessionKind::Race;
-  out.Element("<tr><td>", DateOf(session), "<td><a href=\"");
-  out.Element("", ResultLink(book, start), "\">");
+  out.Element("<tr><th scope=\"row\"><a href=\"", ResultLink(book, start), "\">");
   out.Element("", session.event, " \xC2\xB7 ");
-  out.Element("", session.name, "</a>");
+  out.Element("", session.name, "</a><td>");
+  out.Element("", DateOf(session), "");
   if (gameColumn) out.Element("<td>", session.game, "");
   out.Element("<td>", start.vehicle, "<td>");
   out.Element("", start.carClass, "<td>");
@@ -217,7 +217,7 @@ void WriteSessions(HtmlWriter& out, const DriverBook& book, const std::vector<ui
   out.Markup(game.empty() ? "<div class=\"box runs games\"" : "<div class=\"box runs\"");
   out.Markup(" tabindex=\"0\" role=\"region\" aria-label=\"Sessions\">\n");
   out.Markup("<table>\n<caption>Every session he took part in, newest first</caption>\n");
-  std::vector<Heading> headings{{"Date"}, {"Session"}};
+  std::vector<Heading> headings{{"Session"}, {"Date"}};
   if (game.empty()) headings.push_back({"Game"});
   for (const Heading& heading : std::initializer_list<Heading>{{"Car"},
                                                                {"Class"},

@@ -142,7 +142,7 @@ void WriteHubLinks(HtmlWriter& out, const DriverBook& book) {
   out.Element("<p><a href=\"", RECORDS_PAGE, "\">Track records</a></p>\n");
   out.Markup("<details class=\"drivers\"><summary>Drivers (");
   out.Number(static_cast<int64_t>(book.drivers().size()));
-  out.Markup(")</summary>\n<ul>\n");
+  out.Markup(")</summary>\n<ul class=\"name-list\">\n");
   for (const uint32_t driver : book.DriversByName()) {
     out.Element("<li><a href=\"", DriverPageFile(book.drivers()[driver]), "\">");
     out.Element("", book.drivers()[driver].name, "</a></li>\n");

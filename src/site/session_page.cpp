@@ -92,7 +92,7 @@ void WriteSessionHeader(HtmlWriter& out, const Session& session, const SessionPa
 // Each driver's name linked to his page, and the laps that set a track record.
 void WriteDriverLinks(HtmlWriter& out, const Session& session, const SessionHubLinks& hub) {
   if (hub.driverHrefs.size() != session.results.size()) return;
-  out.Markup("<section aria-labelledby=\"drivers\">\n<h2 id=\"drivers\">Drivers</h2>\n<ul>\n");
+  out.Markup("<section aria-labelledby=\"drivers\">\n<h2 id=\"drivers\">Drivers</h2>\n<ul class=\"name-list\">\n");
   for (std::size_t i = 0; i < session.results.size(); ++i) {
     const DriverResult& result = session.results[i];
     out.Element("<li><a href=\"", hub.driverHrefs[i], "\">");

@@ -1,6 +1,6 @@
 // Shared by the page checks and the screenshots: converting a log with the
 // pitboard command line, and Debian's Chromium started headless.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -43,6 +43,16 @@ export function buildSite(logs, site) {
     timeout: 120_000,
   });
   return site;
+}
+
+// The same for logs of which some are left out: the run's exit status and what
+// it wrote to standard error.
+export function buildSiteLeavingOut(logs, site) {
+  const run = spawnSync(PITBOARD_CLI, ['site', '-o', site, ...logs.map((log) => path.resolve(REPO, log))], {
+    encoding: 'utf8',
+    timeout: 120_000,
+  });
+  return { status: run.status, stderr: run.stderr };
 }
 
 // Builds the site of the league file `league` (an absolute path) into `folder`.

@@ -9,20 +9,23 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { buildSite, fileUrl, launchChromium } from './chromium.mjs';
+import { REPO, buildSiteLeavingOut, fileUrl, launchChromium } from './chromium.mjs';
 
 const AXE_SOURCE = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const WIDTHS = [390, 1280];
+// The one real file without results: left out and named, the site built of the rest.
+const NO_RESULTS = 'examples/reallogs/clientjson/assettocorsa/nosessions.json';
 
 describe('drivers and records pages in Chromium', () => {
   let browser;
   let site;
   let drivers;
   let busiest;
+  let run;
 
   before(async () => {
     site = fs.mkdtempSync(path.join(os.tmpdir(), 'pitboard-hub-'));
-    buildSite(['examples/reallogs', 'examples/league'], site);
+    run = buildSiteLeavingOut(['examples/reallogs', 'examples/league'], site);
     drivers = JSON.parse(fs.readFileSync(path.join(site, 'drivers.json'), 'utf8')).drivers;
     busiest = drivers.reduce((a, b) => (b.sessions.length > a.sessions.length ? b : a));
     browser = await launchChromium();
@@ -31,6 +34,15 @@ describe('drivers and records pages in Chromium', () => {
   after(async () => {
     await browser?.close();
     fs.rmSync(site, { recursive: true, force: true });
+  });
+
+  it('names the file without results and builds the site of the others', () => {
+    assert.deepEqual(run, {
+      status: 1,
+      stderr: `pitboard: ${path.join(REPO, NO_RESULTS)}: No results: the file has no car in any session.\n`,
+    });
+    for (const file of ['index.html', 'records.html', 'records.json']) assert.ok(fs.existsSync(path.join(site, file)), file);
+    assert.ok(drivers.length > 0);
   });
 
   it('shows each driver his totals of drivers.json and links his sessions', async () => {

@@ -1,7 +1,8 @@
 // Every kind of page (race, qualifying and practice, index, a league's
 // standings and its rounds' pages) in Chromium at a desk's 1280 px and a
 // phone's 390 px: nothing cut, and on the phone every table keeps its place,
-// driver and result columns on screen without scrolling sideways.
+// driver and result columns, and its first column's heading, on screen without
+// scrolling sideways.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -171,6 +172,18 @@ describe('pages at a desk and on a phone', () => {
             if (row.place) assert.ok(within(row.place, table.view), `${at}: place of "${row.driver.text}" scrolled away`);
           }
         }
+        // The heading of the first column shows over those sliding under it.
+        const covered = await tab.evaluate(() =>
+          [...document.querySelectorAll('.box > table')]
+            .filter((table) => table.parentElement.scrollWidth > table.parentElement.clientWidth)
+            .flatMap((table) => {
+              const first = table.tHead.rows[0].cells[0];
+              first.scrollIntoView({ block: 'center', inline: 'nearest' });
+              const r = first.getBoundingClientRect();
+              const shown = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+              return first.contains(shown) ? [] : [`${table.caption.textContent}: "${first.textContent}" under "${shown?.textContent}"`];
+            }));
+        assert.deepEqual(covered, [], path.basename(page));
       }
     } finally {
       await tab.close();

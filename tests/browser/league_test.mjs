@@ -113,10 +113,13 @@ describe('league standings page in Chromium', () => {
     });
   }
 
-  it('links every round heading and session to a page of the site', async () => {
+  it('links every round heading and session, the records and each driver to a page of the site', async () => {
     const links = await page.$$eval('a[href]', (all) => all.map((a) => a.getAttribute('href')));
     const pages = links.filter((href) => !href.startsWith('#'));
-    assert.equal(pages.length, ROUNDS * 4);
+    const sessions = fs.readdirSync(site).filter((f) => /^round\d+-.*\.html$/.test(f));
+    const drivers = JSON.parse(fs.readFileSync(path.join(site, 'drivers.json'), 'utf8')).drivers;
+    assert.equal(sessions.length, ROUNDS * 4);
+    assert.deepEqual([...pages].sort(), [...sessions, 'records.html', ...drivers.map((d) => d.page)].sort());
     for (const href of pages) assert.ok(fs.existsSync(path.join(site, href)), href);
     const anchors = links.filter((href) => href.startsWith('#round-'));
     for (const anchor of anchors) assert.ok(await page.$(anchor), anchor);

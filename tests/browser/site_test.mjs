@@ -91,7 +91,9 @@ describe('results site in Chromium', () => {
   let workDir;
   let site;
   const requests = [];
+  // The sessions' pages; the track records' and the drivers' pages.
   const pages = [];
+  const hubPages = [];
 
   before(async () => {
     workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'pitboard-site-'));
@@ -102,7 +104,10 @@ describe('results site in Chromium', () => {
     });
     site = path.join(workDir, 'site');
     buildSite([...LOGS, ...generated], site);
-    pages.push(...fs.readdirSync(site).filter((f) => f.endsWith('.html') && f !== 'index.html').sort());
+    const drivers = JSON.parse(fs.readFileSync(path.join(site, 'drivers.json'), 'utf8')).drivers;
+    hubPages.push('records.html', ...drivers.map((driver) => driver.page));
+    pages.push(...fs.readdirSync(site)
+      .filter((f) => f.endsWith('.html') && f !== 'index.html' && !hubPages.includes(f)).sort());
     browser = await launchChromium();
     tab = await browser.newPage({ viewport: { width: 1280, height: 900 } });
     await tab.route('**/*', (route) => {
@@ -117,13 +122,14 @@ describe('results site in Chromium', () => {
     fs.rmSync(workDir, { recursive: true, force: true });
   });
 
-  it('has a page for every session and an index linking each once', async () => {
+  it('has a page for every session and an index linking each once, the records and each driver', async () => {
     // GTR, GT Legends, GTR 2, four of the weekend, two of one file, qualifying,
     // markup, three generated.
     assert.equal(pages.length, 14, pages.join(' '));
+    assert.ok(hubPages.every((page) => fs.existsSync(path.join(site, page))), hubPages.join(' '));
     await tab.goto(fileUrl(path.join(site, 'index.html')));
     const links = await tab.evaluate(() => [...document.querySelectorAll('main a')].map((a) => a.getAttribute('href')));
-    assert.deepEqual(sorted(links), pages);
+    assert.deepEqual(sorted(links), sorted([...pages, ...hubPages]));
     assert.deepEqual(requests, []);
   });
 
@@ -170,6 +176,21 @@ describe('results site in Chromium', () => {
       await tab.setViewportSize({ width: PHONE_WIDTH, height: 800 });
       const scrollWidth = await tab.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(scrollWidth <= PHONE_WIDTH, `${page}: ${scrollWidth} px wide at ${PHONE_WIDTH}`);
+    }
+    // The records' and drivers' pages: the same frame, nothing run or fetched.
+    for (const page of hubPages) {
+      await tab.setViewportSize({ width: PHONE_WIDTH, height: 800 });
+      await tab.goto(fileUrl(path.join(site, page)), { waitUntil: 'load' });
+      const dom = await tab.evaluate(() => ({
+        lang: document.documentElement.lang,
+        charset: document.characterSet,
+        viewport: document.querySelector('meta[name=viewport]')?.content,
+        scripts: document.scripts.length,
+        scrollWidth: document.documentElement.scrollWidth,
+      }));
+      assert.deepEqual([dom.lang, dom.charset, dom.scripts], ['en', 'UTF-8', 0], page);
+      assert.match(dom.viewport ?? '', /width=device-width/, page);
+      assert.ok(dom.scrollWidth <= PHONE_WIDTH, `${page}: ${dom.scrollWidth} px wide at ${PHONE_WIDTH}`);
     }
     assert.deepEqual(requests, []);
   });
