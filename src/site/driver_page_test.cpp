@@ -79,7 +79,7 @@ TEST(DriverPageTest, FiveHundredStartsStayUnder200KBAndLinkEachSession) {
     EXPECT_THAT(page, HasSubstr("<a href=\"" + ResultLink(book, book.starts()[index]) + "\">"))
         << index;
   }
-  EXPECT_EQ(Count(page, "\n<tr><td>2021-"), static_cast<std::size_t>(REGULAR_STARTS));
+  EXPECT_EQ(Count(page, "</a><td>2021-"), static_cast<std::size_t>(REGULAR_STARTS));
 }
 
 TEST(DriverPageTest, GameColumnOnlyForADriverOfMoreThanOneGame) {
