@@ -4,7 +4,7 @@ BUILD := build/linux
 ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench
 
-.PHONY: all deps build-deps build test-build run test unit-tests asan-tests fuzz fuzz-smoke bench windows windows64 windows32 windows-e2e browser-test dist dist-test clean
+.PHONY: all deps build-deps build test-build run test unit-tests asan-tests fuzz fuzz-smoke adversarial bench windows windows64 windows32 windows-e2e browser-test dist dist-test clean
 WINDOWS32_BUILD := build/windows
 WINDOWS64_BUILD := build/windows64
 
@@ -54,6 +54,11 @@ fuzz:
 
 fuzz-smoke:
 	fuzz/run 30
+
+# A few hundred hostile files of each format (cut, flipped, crafted) through
+# pitboard json, site and post: exit status, output size, memory, control characters.
+adversarial: build
+	fuzz/adversarial $(BUILD)/src/cli/pitboard
 
 # The benchmark table, the instructions of one conversion (valgrind), then the
 # whole command against its I/O floor and against copying its bytes, and its

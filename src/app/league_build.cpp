@@ -37,7 +37,9 @@ LeagueBuildReport BuildLeagueSiteBeside(const std::wstring& leagueFile, const Co
   if (outcome.noFolder) return {false, L"Can't make the folder of the site:\n" + folder};
   if (!outcome.failedPages.empty()) {
     std::wstring message = L"Some pages of the site couldn't be written:";
-    for (const std::wstring& page : outcome.failedPages) message.append(L"\n").append(page);
+    for (const FileProblem& page : outcome.failedPages) {
+      message.append(L"\n").append(page.path).append(L": ").append(Utf8ToWide(page.message));
+    }
     return {false, message};
   }
   return {true, L"The site of the league is in\n" + folder + L"\n\nOpen " + outcome.indexPath +

@@ -22,8 +22,8 @@ void ReportSiteProblems(const SiteOutcome& outcome, const std::wstring& folder, 
   for (const FileProblem& problem : outcome.problems) {
     ReportFile(err, problem.path, problem.message);
   }
-  for (const std::wstring& page : outcome.failedPages) {
-    ReportFile(err, page, "Can't write this page.");
+  for (const FileProblem& page : outcome.failedPages) {
+    ReportFile(err, page.path, "Can't write this page: " + page.message + ".");
   }
 }
 

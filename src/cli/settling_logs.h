@@ -11,8 +11,10 @@ namespace pitboard {
 
 // The game writes a results file over a second or more. A file is read once it
 // has been still for QUIET_MS and is whole as its format tells
-// (IsWholeResultsFile); one that never gets whole is read as it stands once it
-// has been still for GIVE_UP_MS (the reader then tells what it lacks).
+// (IsWholeResultsFile). A text log that never gets whole is read as it stands
+// once it has been still for GIVE_UP_MS (the reader then tells what it lacks);
+// a file of another format is then named as unfinished, and waits for its end
+// (MayStayUnfinished).
 inline constexpr int64_t QUIET_MS = 500;
 inline constexpr int64_t GIVE_UP_MS = 5000;
 

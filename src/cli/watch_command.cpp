@@ -21,6 +21,9 @@
 namespace pitboard {
 namespace {
 
+constexpr std::string_view UNFINISHED_PROBLEM =
+    "The file stops before its end: the watch reads it once the game has written it whole.";
+
 int64_t NowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -59,6 +62,11 @@ class Watch {
       std::optional<std::string> bytes = ReadWholeFile(path, &why);
       if (!bytes) {
         ReportNow(m_err, path, NotOpenedProblem(why));
+        continue;
+      }
+      const std::string file = WideToUtf8(path);
+      if (!IsWholeResultsFile(*bytes, file) && !MayStayUnfinished(*bytes, file)) {
+        m_settling.Notice(path, NowMs());  // being written: read once whole
         continue;
       }
       m_known.insert(path);
@@ -117,9 +125,17 @@ class Watch {
       if (m_known.erase(due.path) > 0) changed.push_back({due.path, std::nullopt});
       return;
     }
-    if (!IsWholeResultsFile(*bytes, WideToUtf8(due.path)) && !givenUp) {
-      m_settling.WaitForRest(due);
-      return;
+    const std::string file = WideToUtf8(due.path);
+    if (!IsWholeResultsFile(*bytes, file)) {
+      if (!givenUp) {
+        m_settling.WaitForRest(due);
+        return;
+      }
+      if (!MayStayUnfinished(*bytes, file)) {
+        // Checked again when it changes; the pages of its earlier copy stay.
+        ReportNow(m_err, due.path, UNFINISHED_PROBLEM);
+        return;
+      }
     }
     m_known.insert(due.path);
     changed.push_back({due.path, std::move(bytes)});

@@ -19,7 +19,7 @@ namespace {
 constexpr ResultsReader READERS[] = {
     {"the GTR family's text logs", "text logs",
      "GTR, GT Legends, GTR 2, GTR Evolution, RACE 07, early RaceRoom", ".txt", IsGtrText,
-     ReadGtrText, EndsAsWholeLog},
+     ReadGtrText, EndsAsWholeLog, true},
     {"the XML results of rFactor, rFactor 2, Automobilista and Le Mans Ultimate", "XML results",
      "rFactor, rFactor 2, Automobilista, Le Mans Ultimate", ".xml", IsRfactorXml, ReadRfactorXml,
      IsCompleteRfactorXml},

@@ -33,6 +33,10 @@ struct ResultsReader {
   ResultsFile (*read)(std::string_view bytes, std::string_view file, const CodePage& fallback);
   // True when `bytes` are written to their end: a file being written waits.
   bool (*whole)(std::string_view bytes);
+  // True when a file that stays short of its end is read as it stands once it
+  // has been still for a while: a text log whose game never wrote its "[END]".
+  // A document of a format with an end of its own (XML, JSON) is only read whole.
+  bool readUnfinished = false;
 };
 
 // How many first bytes of a file the sniffs are shown.

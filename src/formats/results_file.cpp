@@ -46,6 +46,11 @@ bool IsWholeResultsFile(std::string_view bytes, std::string_view file) {
   return !reader || reader->whole(bytes);
 }
 
+bool MayStayUnfinished(std::string_view bytes, std::string_view file) {
+  const ResultsReader* reader = ReaderFor(bytes, file);
+  return !reader || reader->readUnfinished;
+}
+
 ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
                              const CodePage& fallback) {
   if (const ResultsReader* reader = ReaderFor(bytes, file)) {

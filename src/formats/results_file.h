@@ -25,6 +25,11 @@ ResultsFile ReadResultsFile(const std::wstring& path, const CodePage& fallback);
 // then says so.
 bool IsWholeResultsFile(std::string_view bytes, std::string_view file);
 
+// True when the file, not whole, is read as it stands once it has been still a
+// while: its format's end may never be written (a text log's "[END]"). A file
+// of any other format waits for its end.
+bool MayStayUnfinished(std::string_view bytes, std::string_view file);
+
 ResultsFile ReadResultsBytes(std::string_view bytes, std::string_view file,
                              const CodePage& fallback);
 

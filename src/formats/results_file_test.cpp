@@ -117,6 +117,8 @@ TEST(ResultsFileTest, FilesUnderAFolderComeFromEveryFolderWithinIt) {
   EXPECT_TRUE(ResultsFilesUnder(folder.WidePath("missing")).empty());
 }
 
+// Only a text log may never get its end ("[END]"): a watch reads one as it
+// stands once it has been still a while, and waits for the end of any other.
 TEST(ResultsFileTest, AFileBeingWrittenIsNotWholeInAnyFormat) {
   const std::string xml =
       "<?xml version=\"1.0\"?>\n<rFactorXML version=\"1.0\">\n<RaceResults>\n"
@@ -127,19 +129,21 @@ TEST(ResultsFileTest, AFileBeingWrittenIsNotWholeInAnyFormat) {
     std::string bytes;
     std::string file;
     bool whole;
+    bool mayStayUnfinished;
   } cases[] = {
-      {TEXT_LOG, "race.txt", true},
-      {TEXT_LOG.substr(0, TEXT_LOG.size() - 8), "race.txt", false},
-      {xml, "race.xml", true},
-      {xml.substr(0, xml.size() - 20), "race.xml", false},
-      {json, "race.json", true},
-      {json.substr(0, json.size() - 3), "race.json", false},
-      {STATS_FILE, "sms_stats_data.json", true},
-      {STATS_FILE.substr(0, STATS_FILE.size() - 4), "sms_stats_data.json", false},
-      {"a shopping list", "list.md", true},  // no reader's: read now, to say so
+      {TEXT_LOG, "race.txt", true, true},
+      {TEXT_LOG.substr(0, TEXT_LOG.size() - 8), "race.txt", false, true},
+      {xml, "race.xml", true, false},
+      {xml.substr(0, xml.size() - 20), "race.xml", false, false},
+      {json, "race.json", true, false},
+      {json.substr(0, json.size() - 3), "race.json", false, false},
+      {STATS_FILE, "sms_stats_data.json", true, false},
+      {STATS_FILE.substr(0, STATS_FILE.size() - 4), "sms_stats_data.json", false, false},
+      {"a shopping list", "list.md", true, true},  // no reader's: read now, to say so
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsWholeResultsFile(c.bytes, c.file), c.whole) << c.file << ": " << c.bytes;
+    EXPECT_EQ(MayStayUnfinished(c.bytes, c.file), c.mayStayUnfinished) << c.file << ": " << c.bytes;
   }
 }
 

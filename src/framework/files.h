@@ -39,6 +39,12 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path, std::string* 
 // "No such file or directory", "Permission denied", "No space left on device".
 std::string SystemWords(const std::error_code& error);
 
+// Why the last call of this thread to make or write a file failed
+// (CreateReplacingFile returned null, a ReplacingFile's Write or Commit returned
+// false), in the system's words as SystemWords gives them: "No space left on
+// device", "Permission denied". Ask at once, before any other file call.
+std::string LastFileProblem();
+
 // Why a file that is no file nor FIFO (a device, a socket) isn't read.
 inline constexpr std::string_view NOT_REGULAR_FILE = "Not a regular file";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,6 +62,22 @@ inline constexpr std::string_view CREW_SEPARATOR = " / ";
 // More laps than any session runs (24 hours of 20-second laps are 4,320): a
 // file's lap count beyond it isn't believed, and the laps it has are counted.
 inline constexpr int64_t MAX_SESSION_LAPS = 10000;
+
+// What no real results file exceeds, so that no file can make Pitboard hold or
+// write more than a small multiple of itself. Readers keep the first ones, in
+// the file's order, and leave out the rest:
+// - results (cars) in a session: the largest grids, and public servers'
+//   practice sessions that count every rejoin, stay within a few hundred;
+inline constexpr std::size_t MAX_SESSION_RESULTS = 1000;
+// - drivers of one car: an endurance crew is three or four;
+inline constexpr std::size_t MAX_CAR_DRIVERS = 50;
+// - laps of one result: MAX_SESSION_LAPS;
+// - sessions in a file (practices, qualifyings, warmup, races; a server's
+//   history of events);
+inline constexpr std::size_t MAX_FILE_SESSIONS = 100;
+// - incidents and penalties in a session: a 24-hour race's contacts, merged,
+//   stay within a few thousand.
+inline constexpr std::size_t MAX_SESSION_INCIDENTS = 10000;
 
 // One of the drivers of a car, for cars that change drivers.
 struct CarDriver {

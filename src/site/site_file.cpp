@@ -31,20 +31,25 @@ bool HoldsBytes(const std::wstring& path, std::string_view bytes) {
 
 }  // namespace
 
-SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes) {
+SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes,
+                              std::string* problem) {
   if (HoldsBytes(path, bytes)) return SiteFileWrite::Unchanged;
   const std::unique_ptr<PageFile> file = PageFile::Create(path);
-  if (!file || !file->Write(bytes) || !file->Commit()) return SiteFileWrite::Failed;
+  if (!file || !file->Write(bytes) || !file->Commit()) {
+    if (problem) *problem = LastFileProblem();
+    return SiteFileWrite::Failed;
+  }
   return SiteFileWrite::Written;
 }
 
 bool PutSiteFile(const std::wstring& path, const std::function<bool(PageSink&)>& write,
                  SiteOutcome& outcome) {
   PageInMemory bytes;
+  std::string problem = "The page couldn't be made";
   const SiteFileWrite result =
-      write(bytes) ? ReplaceSiteFile(path, bytes.bytes()) : SiteFileWrite::Failed;
+      write(bytes) ? ReplaceSiteFile(path, bytes.bytes(), &problem) : SiteFileWrite::Failed;
   if (result == SiteFileWrite::Written) outcome.writtenPages.push_back(path);
-  if (result == SiteFileWrite::Failed) outcome.failedPages.push_back(path);
+  if (result == SiteFileWrite::Failed) outcome.failedPages.push_back({path, problem});
   return result != SiteFileWrite::Failed;
 }
 

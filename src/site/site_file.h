@@ -25,8 +25,10 @@ struct SiteOutcome {
   // Files read that gave no page (a log that can't be read, or changed while
   // the site was built), in the order met. The pages of the rest are written.
   std::vector<FileProblem> problems;
-  std::wstring indexPath;                 // the index's path, when it was written
-  std::vector<std::wstring> failedPages;  // files that couldn't be written
+  std::wstring indexPath;  // the index's path, when it was written
+  // Files that couldn't be written, with the system's words for why ("No
+  // space left on device").
+  std::vector<FileProblem> failedPages;
   // Files replaced: their bytes changed. One that would come out as its file
   // already holds it is left alone, and named in neither list.
   std::vector<std::wstring> writtenPages;
@@ -47,8 +49,10 @@ enum class SiteFileWrite {
 // Puts `bytes` at `path`, unless the file there holds them already: a page
 // that didn't change keeps its file (and its time), so a rebuild rewrites only
 // the pages it changed. Written to a temporary file beside `path` and renamed
-// over it once complete.
-SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes);
+// over it once complete. When it fails, `problem` (when given) says why in the
+// system's words.
+SiteFileWrite ReplaceSiteFile(const std::wstring& path, std::string_view bytes,
+                              std::string* problem = nullptr);
 
 // Writes one file of the site: `write` puts its bytes into a sink (false when
 // a write failed), then ReplaceSiteFile puts them at `path`, and `outcome`

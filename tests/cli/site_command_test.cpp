@@ -305,11 +305,24 @@ TEST_F(SiteCommandTest, APageThatCantBeWrittenIsNamedAndTheRestIsWritten) {
   const Finished run = Site({"-o", Path("site"), EXAMPLES + "race07_weekend"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "pitboard: " + Path("site") +
-                         "/2024-03-02_anderstorp_race1.html: Can't write this page.\n");
+                         "/2024-03-02_anderstorp_race1.html: Can't write this page: Is a "
+                         "directory.\n");
   Names expected = WEEKEND_PAGES;
   expected.insert(HUB_FILES.begin(), HUB_FILES.end());
   EXPECT_EQ(FileNames("site"), expected);
   EXPECT_EQ(SiteFiles("site")["2024-03-02_anderstorp_race1.html"], "(folder)");
+}
+
+// A full disk once gave "Can't write this page." and no reason.
+TEST_F(SiteCommandTest, APageThatCantBeWrittenSaysWhyInTheSystemsWords) {
+  std::filesystem::create_directories(m_folder.Path("site"));
+  std::filesystem::create_symlink("/dev/full",
+                                  m_folder.Path("site/2024-03-02_anderstorp_race1.html"));
+  const Finished run = Site({"-o", Path("site"), EXAMPLES + "race07_weekend"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "pitboard: " + Path("site") +
+                         "/2024-03-02_anderstorp_race1.html: Can't write this page: No space left "
+                         "on device.\n");
 }
 
 TEST_F(SiteCommandTest, ASiteFolderThatCantBeMadeStopsTheRun) {

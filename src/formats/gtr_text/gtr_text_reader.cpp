@@ -33,6 +33,10 @@ enum SessionKey : KeySet {
 
 // What RACE 07 writes as the team of a car that has none.
 constexpr std::string_view NO_TEAM = "TEMPLATE_TEAM";
+// Bytes of the log each lap it holds takes at the least: a real "Lap=" line is
+// over 20 bytes, and a lap without a line of its own (below the highest one)
+// still costs a row in every output.
+constexpr std::size_t BYTES_A_LAP = 8;
 
 constexpr KeyText SESSION_KEYS_ENDING_IN_EQUALS[] = {
     {KEY_GAME, "Game="},
@@ -97,7 +101,7 @@ class SessionLogReader {
   SessionLogReader(std::string_view file, const CodePage& fallback)
       : m_file(file), m_fallback(fallback) {}
 
-  // Bytes of the log read so far; each may add a lap.
+  // Bytes of the log read so far; each BYTES_A_LAP of them may add a lap.
   void CountBytes(std::size_t bytes) { m_lapBudget += bytes + 1; }
 
   void HandleLine(std::string_view line) {
@@ -173,7 +177,8 @@ class SessionLogReader {
     } else if (keys & KEY_LAPS) {
       driver.laps = ReadCount(value).value_or(0);
       // Room for a line a lap, as far as the log could hold them.
-      driver.lapTimes.reserve(std::min(static_cast<std::size_t>(driver.laps), m_lapBudget));
+      driver.lapTimes.reserve(
+          std::min(static_cast<std::size_t>(driver.laps), m_lapBudget / BYTES_A_LAP));
     } else if (keys & KEY_BEST_LAP) {
       driver.loggedBestLapMs = ReadTimeMs(value);
     } else if (keys & KEY_LAP) {
@@ -193,8 +198,8 @@ class SessionLogReader {
   }
 
   // "(index, elapsed, time)". The laps of a file, those without a line before
-  // the highest one included, are at most as many as the bytes read so far: a
-  // lap index past that would only cost memory, and is no lap of this log.
+  // the highest one included, are at most one for each BYTES_A_LAP read so far:
+  // a lap index past that would only cost memory, and is no lap of this log.
   void HandleLap(std::string_view value, DriverResult& driver) {
     value = TrimBlanks(value);
     if (!value.empty() && value.front() == '(') value.remove_prefix(1);
@@ -207,8 +212,8 @@ class SessionLogReader {
     const std::size_t needed = static_cast<std::size_t>(*index) + 1;
     if (driver.lapTimes.size() < needed) {
       const std::size_t added = needed - driver.lapTimes.size();
-      if (added > m_lapBudget) return;
-      m_lapBudget -= added;
+      if (added > m_lapBudget / BYTES_A_LAP) return;
+      m_lapBudget -= added * BYTES_A_LAP;
       driver.lapTimes.resize(needed);
     }
     LapResult& lap = driver.lapTimes[*index];
@@ -257,7 +262,7 @@ class SessionLogReader {
   }
 
   std::string_view m_file;
-  std::size_t m_lapBudget = 0;  // laps the file may still add
+  std::size_t m_lapBudget = 0;  // bytes read that no lap has taken yet
   const CodePage& m_fallback;
   FileHeader m_header;
   std::vector<Session> m_sessions;

@@ -1,6 +1,10 @@
 #include "formats/json_kit/json_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "text/utf16.h"
@@ -32,7 +36,10 @@ Encoding TakeEncoding(std::string_view& bytes) {
        {std::pair{UTF16_LE_BOM, Encoding::Utf16Le}, std::pair{UTF16_BE_BOM, Encoding::Utf16Be}}) {
     if (bytes.starts_with(mark)) {
       bytes.remove_prefix(mark.size());
-      return encoding;
+      // JSON starts with ASCII, which UTF-16 writes with a NUL byte: without
+      // one, the mark stands before UTF-8 text.
+      const bool utf8 = bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] != '\0';
+      return utf8 ? Encoding::Utf8 : encoding;
     }
   }
   if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) {
@@ -140,14 +147,66 @@ void AppendCleanString(std::string_view content, const CodePage& fallback, std::
   }
 }
 
+// True when the number `number` (as the text writes it) is past a double's
+// range: "1e400", or a hundred thousand digits. The parser would reject the
+// whole file for it; read as null, it is no value where a reader can do without.
+// One of at most MAX_PLAIN_MANTISSA characters before its exponent, and at most
+// MAX_PLAIN_EXPONENT digits in that, is within range: "-123456.789e+99".
+bool OverflowsDouble(std::string_view number) {
+  constexpr std::size_t MAX_PLAIN_MANTISSA = 24;
+  constexpr std::size_t MAX_PLAIN_EXPONENT = 2;
+  const std::size_t exponent = std::min(number.find_first_of("eE"), number.size());
+  std::string_view exponentDigits = number.substr(std::min(exponent + 1, number.size()));
+  if (!exponentDigits.empty() && (exponentDigits[0] == '+' || exponentDigits[0] == '-')) {
+    exponentDigits.remove_prefix(1);
+  }
+  if (exponent <= MAX_PLAIN_MANTISSA && exponentDigits.size() <= MAX_PLAIN_EXPONENT) return false;
+  const std::string terminated(number);
+  return !std::isfinite(std::strtod(terminated.c_str(), nullptr));
+}
+
+// Calls `each(at, size)` for each number of `gap`, text between strings.
+template <typename Each>
+void ForEachNumber(std::string_view gap, Each each) {
+  constexpr std::string_view NUMBER_START = "-0123456789";
+  constexpr std::string_view NUMBER_CHARACTERS = "+-.0123456789eE";
+  for (std::size_t at = gap.find_first_of(NUMBER_START); at != std::string_view::npos;) {
+    const std::size_t end = std::min(gap.find_first_not_of(NUMBER_CHARACTERS, at), gap.size());
+    each(at, end - at);
+    at = gap.find_first_of(NUMBER_START, end);
+  }
+}
+
+bool IsCleanGap(std::string_view gap) {
+  bool clean = true;
+  ForEachNumber(gap, [&](std::size_t at, std::size_t size) {
+    clean = clean && !OverflowsDouble(gap.substr(at, size));
+  });
+  return clean;
+}
+
+// `gap` with each number past a double's range written as null.
+void AppendCleanGap(std::string_view gap, std::string& out) {
+  std::size_t done = 0;
+  ForEachNumber(gap, [&](std::size_t at, std::size_t size) {
+    if (!OverflowsDouble(gap.substr(at, size))) return;
+    out.append(gap.substr(done, at - done)).append("null");
+    done = at + size;
+  });
+  out.append(gap.substr(done));
+}
+
 bool AllStringsClean(std::string_view text) {
+  std::size_t gapStart = 0;
   for (std::size_t at = text.find('"'); at != std::string_view::npos;) {
+    if (!IsCleanGap(text.substr(gapStart, at - gapStart))) return false;
     const std::optional<std::size_t> end = CleanStringEnd(text, at + 1);
     if (!end) return false;
-    if (*end == text.size()) break;
-    at = text.find('"', *end + 1);
+    if (*end == text.size()) return true;
+    gapStart = *end + 1;
+    at = text.find('"', gapStart);
   }
-  return true;
+  return IsCleanGap(text.substr(gapStart));
 }
 
 std::string CleanStrings(std::string_view text, const CodePage& fallback) {
@@ -155,14 +214,15 @@ std::string CleanStrings(std::string_view text, const CodePage& fallback) {
   out.reserve(text.size());
   std::size_t done = 0;
   for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', done)) {
-    out.append(text.substr(done, at + 1 - done));
+    AppendCleanGap(text.substr(done, at - done), out);
+    out.push_back('"');
     const std::size_t end = StringEnd(text, at + 1);
     AppendCleanString(text.substr(at + 1, end - at - 1), fallback, out);
     if (end == text.size()) return out;
     out.push_back('"');
     done = end + 1;
   }
-  out.append(text.substr(done));
+  AppendCleanGap(text.substr(done), out);
   return out;
 }
 

@@ -35,6 +35,8 @@ TEST(JsonTextTest, UnicodeEncodingsAllGiveUtf8) {
       {"UTF-16 BE without one", Utf16(text, true)},
       {"UTF-16 LE, an odd last byte", Utf16(text, false) + "\x7D"},
       {"UTF-16 LE, NUL characters after the text", Utf16(text, false) + std::string(4, '\0')},
+      {"UTF-8 after a UTF-16 LE byte order mark", "\xFF\xFE" + expected},
+      {"UTF-8 after a UTF-16 BE byte order mark", "\xFE\xFF" + expected},
   };
   for (const Case& c : cases) {
     std::string storage;
@@ -85,6 +87,33 @@ TEST(JsonTextTest, StringsTheParserWouldRejectAreMadeReadable) {
     EXPECT_EQ(text, c.text) << c.bytes;
     if (c.text.back() == ']') {
       EXPECT_TRUE(nlohmann::json::accept(text)) << c.bytes;
+    }
+  }
+}
+
+// "1e400" or a number of 100,000 digits once made a whole file "Not valid
+// JSON": past a double's range, a number is no value; every other stays as
+// written, strings too.
+TEST(JsonTextTest, NumbersPastADoublesRangeAreNull) {
+  const std::string digits(100000, '9');
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"{\"a\": 1e400, \"b\": -1E+400}", "{\"a\": null, \"b\": null}"},
+      {"[" + digits + ", 1" + digits + ".5]", "[null, null]"},
+      {"[\"1e400\", 1e-400, 1.5e99, -123456789012345678901234567890, 0.000" + digits + "]",
+       "[\"1e400\", 1e-400, 1.5e99, -123456789012345678901234567890, 0.000" + digits + "]"},
+      {"[\"M\xF6ller\", 1e999]", "[\"M\xC3\xB6ller\", null]"},
+      {"[1e400", "[null"},  // cut
+  };
+  for (const Case& c : cases) {
+    std::string storage;
+    const std::string_view text = JsonTextOf(c.bytes, Windows1252(), storage);
+    EXPECT_EQ(text, c.text) << c.bytes.substr(0, 80);
+    if (c.text.back() == ']' || c.text.back() == '}') {
+      EXPECT_TRUE(nlohmann::json::accept(text)) << c.bytes.substr(0, 80);
     }
   }
 }

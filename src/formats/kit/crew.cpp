@@ -33,6 +33,7 @@ bool Covers(const CrewStint& stint, int lap) {
 }  // namespace
 
 void SetCrew(DriverResult& car, std::vector<std::string> names) {
+  if (names.size() > MAX_CAR_DRIVERS) names.resize(MAX_CAR_DRIVERS);
   car.name.clear();
   for (const std::string& name : names) {
     if (!car.name.empty()) car.name.append(CREW_SEPARATOR);

@@ -12,7 +12,8 @@ namespace pitboard {
 // name of the car's result. Every format's reader gives its cars their crew here.
 
 // Gives `car` the crew `names` (distinct, in the order the car's result lists
-// them): the car's name is their names joined by CREW_SEPARATOR. With more
+// them; the first MAX_CAR_DRIVERS): the car's name is their names joined by
+// CREW_SEPARATOR. With more
 // than one, car.drivers lists them, each with the laps of car.lapTimes whose
 // `driver` is his index (a lap with an index out of range has no driver); with
 // one or none, car.drivers is empty and no lap names a driver.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pitboard {
 namespace {
 
@@ -64,6 +66,38 @@ TEST(FinishTest, SlotsReadTwiceAreNumberedInClassificationOrder) {
   EXPECT_EQ(results[0].slot, 1);
   EXPECT_EQ(results[1].slot, 2);
   EXPECT_EQ(results[2].slot, 3);
+}
+
+// Every format is held to what no real file exceeds, whatever its reader kept:
+// the first ones stay; a lap of a driver left out names no driver.
+TEST(FinishTest, AFileHoldsNoMoreThanARealOneDoes) {
+  std::vector<DriverResult> cars;
+  for (std::size_t i = 0; i <= MAX_SESSION_RESULTS; ++i) {
+    cars.push_back(Driver(static_cast<int>(i + 1), std::nullopt, 0));
+  }
+  DriverResult& crewed = cars[0];
+  for (std::size_t i = 0; i <= MAX_CAR_DRIVERS; ++i) crewed.drivers.push_back({"d", 1});
+  crewed.lapTimes.resize(static_cast<std::size_t>(MAX_SESSION_LAPS) + 1);
+  crewed.lapTimes[0].driver = 0;
+  crewed.lapTimes[1].driver = static_cast<int>(MAX_CAR_DRIVERS);
+  ResultsFile file = FileOf(SessionKind::Practice, std::move(cars));
+  file.sessions[0].incidents.resize(MAX_SESSION_INCIDENTS + 1);
+  file.sessions[0].penalties.resize(MAX_SESSION_INCIDENTS + 1);
+  file.sessions.resize(MAX_FILE_SESSIONS + 1, file.sessions[0]);
+  FinishResults(file);
+  ASSERT_EQ(file.sessions.size(), MAX_FILE_SESSIONS);
+  const Session& session = file.sessions[0];
+  ASSERT_EQ(session.results.size(), MAX_SESSION_RESULTS);
+  EXPECT_EQ(session.incidents.size(), MAX_SESSION_INCIDENTS);
+  EXPECT_EQ(session.penalties.size(), MAX_SESSION_INCIDENTS);
+  const auto car = std::find_if(session.results.begin(), session.results.end(),
+                                [](const DriverResult& driver) { return !driver.drivers.empty(); });
+  ASSERT_NE(car, session.results.end());
+  EXPECT_EQ(car->name, "car 1");
+  EXPECT_EQ(car->drivers.size(), MAX_CAR_DRIVERS);
+  ASSERT_EQ(car->lapTimes.size(), static_cast<std::size_t>(MAX_SESSION_LAPS));
+  EXPECT_EQ(car->lapTimes[0].driver, 0);
+  EXPECT_EQ(car->lapTimes[1].driver, std::nullopt);
 }
 
 }  // namespace

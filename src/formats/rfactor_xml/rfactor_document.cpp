@@ -20,6 +20,9 @@ constexpr std::string_view RACE_RESULTS = "RaceResults";
 constexpr std::size_t SECTOR_COUNT = 3;
 constexpr std::array<std::string_view, SECTOR_COUNT> SECTOR_ATTRIBUTES = {"s1", "s2", "s3"};
 constexpr std::string_view COMPOUND_SEPARATOR = "/";
+// Contact reports of a session's stream: each car involved reports a contact,
+// and they merge into MAX_SESSION_INCIDENTS incidents at the most.
+constexpr std::size_t MAX_CONTACT_REPORTS = 2 * MAX_SESSION_INCIDENTS;
 
 struct SessionElement {
   std::string_view name;
@@ -92,7 +95,8 @@ class DocumentReader {
     FileHeader& header = m_document.header;
     while (NextChild(depth)) {
       const std::string_view name = m_xml.Name();
-      if (const std::optional<SessionKind> kind = SessionKindOf(name)) {
+      const std::optional<SessionKind> kind = SessionKindOf(name);
+      if (kind && m_document.sessions.size() < MAX_FILE_SESSIONS) {
         ReadSession(*kind);
       } else if (name == "TimeString") {
         header.timeString = TextIfAny();
@@ -132,7 +136,7 @@ class DocumentReader {
         Skip();
       }
     }
-    m_document.sessions.push_back(std::move(read));
+    if (!read.session.results.empty()) m_document.sessions.push_back(std::move(read));
   }
 
   NamedCar Named(const StreamCar& car) const { return {Decode(car.name), car.slot}; }
@@ -143,9 +147,9 @@ class DocumentReader {
     while (NextChild(depth)) {
       const std::string_view name = m_xml.Name();
       const std::optional<std::string_view> et = m_xml.AttributeValue("et");
-      if (name == "Incident") {
+      if (name == "Incident" && stream.contacts.size() < MAX_CONTACT_REPORTS) {
         ReadContact(et, stream);
-      } else if (name == "Penalty") {
+      } else if (name == "Penalty" && stream.penalties.size() < MAX_SESSION_INCIDENTS) {
         stream.penalties.push_back({TimeOf(et), Text()});
       } else if (name == "Chat") {
         Skip();  // personal: never read
@@ -182,6 +186,10 @@ class DocumentReader {
   }
 
   void ReadDriver(SessionRead& read) {
+    if (read.session.results.size() >= MAX_SESSION_RESULTS) {
+      Skip();
+      return;
+    }
     const std::size_t depth = m_xml.Depth();
     DriverResult driver;
     std::vector<CrewStint> stints;
@@ -192,7 +200,7 @@ class DocumentReader {
     std::optional<int> grid;
     while (NextChild(depth)) {
       const std::string_view name = m_xml.Name();
-      if (name == "Lap") {
+      if (name == "Lap" && driver.lapTimes.size() < static_cast<std::size_t>(MAX_SESSION_LAPS)) {
         ReadLap(driver, lapNumbers);
       } else if (name == "Name") {
         driver.name = Text();
@@ -259,7 +267,9 @@ class DocumentReader {
     bool anySector = false;
     std::string_view front;
     std::string_view rear;
+    bool anyAttribute = false;
     for (const XmlPull::Attribute& attribute : m_xml.Attributes()) {
+      anyAttribute = true;
       const std::string_view name = attribute.name;
       const std::string_view value = attribute.rawValue;
       if (name == "num") {
@@ -284,7 +294,10 @@ class DocumentReader {
     }
     if (anySector) lap.sectorsMs.assign(sectors.begin(), sectors.end());
     lap.compound = Compound(front, rear);
-    lap.ms = LapMs(TimeTaken(RawText()));
+    const std::string_view text = RawText();
+    // An empty <Lap/> tells nothing, not even that there was a lap.
+    if (!anyAttribute && text.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+    lap.ms = LapMs(TimeTaken(text));
     lapNumbers.push_back(number.value_or(static_cast<int>(driver.lapTimes.size() + 1)));
     driver.lapTimes.push_back(std::move(lap));
   }

@@ -43,7 +43,9 @@ struct SessionRead {
 struct DocumentRead {
   bool found = false;  // a <RaceResults> element was there
   FileHeader header;
-  std::vector<SessionRead> sessions;  // every session element, with a driver or not
+  // Every session element with a driver, up to MAX_FILE_SESSIONS; in each, up
+  // to MAX_SESSION_RESULTS drivers of up to MAX_SESSION_LAPS laps.
+  std::vector<SessionRead> sessions;
 };
 
 // Reads the document in `bytes`, however messy (see XmlPull), its texts

@@ -1,9 +1,11 @@
 #include "formats/rfactor_xml/rfactor_xml_reader.h"
 
+#include <string>
 #include <utility>
 
 #include "formats/kit/iso_date.h"
 #include "formats/rfactor_xml/rfactor_document.h"
+#include "text/utf16.h"
 
 namespace pitboard {
 namespace {
@@ -16,6 +18,25 @@ constexpr std::string_view NO_RESULTS = "Not a results file: it has no <RaceResu
 constexpr std::string_view NO_DRIVER = "No session of this results file has a driver (<Driver>).";
 constexpr std::string_view CUT =
     "The file ends before </rFactorXML>: is the game still writing it?";
+
+constexpr std::string_view UTF16_LE_BOM = "\xFF\xFE";
+constexpr std::string_view UTF16_BE_BOM = "\xFE\xFF";
+
+// The document as 8-bit text: one written in UTF-16 (with a byte order mark,
+// or without one, its first character ASCII) decoded into `storage` as UTF-8.
+std::string_view EightBitText(std::string_view bytes, std::string& storage) {
+  bool bigEndian = false;
+  if (bytes.starts_with(UTF16_LE_BOM) || bytes.starts_with(UTF16_BE_BOM)) {
+    bigEndian = bytes.starts_with(UTF16_BE_BOM);
+    bytes.remove_prefix(UTF16_LE_BOM.size());
+  } else if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) {
+    bigEndian = bytes[0] == '\0';
+  } else {
+    return bytes;
+  }
+  Utf16ToUtf8(bytes, bigEndian, storage);
+  return storage;
+}
 
 // The track's layout where the file names it, else its venue, else its event.
 std::optional<std::string> TrackOf(const FileHeader& header) {
@@ -51,6 +72,8 @@ std::string_view GameOf(const FileHeader& header) {
 }  // namespace
 
 bool IsRfactorXml(std::string_view head) {
+  std::string storage;
+  head = EightBitText(head, storage);
   if (head.starts_with(BYTE_ORDER_MARK)) head.remove_prefix(BYTE_ORDER_MARK.size());
   const std::size_t first = head.find_first_not_of(BLANKS);
   return first != std::string_view::npos && head[first] == '<' &&
@@ -59,6 +82,8 @@ bool IsRfactorXml(std::string_view head) {
 
 ResultsFile ReadRfactorXml(std::string_view bytes, std::string_view file,
                            const CodePage& fallback) {
+  std::string storage;
+  bytes = EightBitText(bytes, storage);
   // The document ends with its root: bytes after it (another document
   // appended) are no part of it.
   const std::size_t rootEnd = bytes.find(ROOT_END);
@@ -89,6 +114,8 @@ ResultsFile ReadRfactorXml(std::string_view bytes, std::string_view file,
 }
 
 bool IsCompleteRfactorXml(std::string_view bytes) {
+  std::string storage;
+  bytes = EightBitText(bytes, storage);
   return bytes.rfind(ROOT_END) != std::string_view::npos;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "formats/kit/finish.h"
@@ -310,6 +311,36 @@ TEST(RfactorXmlReaderTest, CountsNoSessionCanHaveAreNotBelieved) {
   EXPECT_EQ(results[1].grid, std::nullopt);
 }
 
+// 100,000 empty <Driver> blocks (1.9 MB) once made a page of 116 MB: a file
+// holds no more sessions, cars and laps than a real one does, the first ones
+// kept; an empty <Lap/> tells nothing, not even that there was a lap.
+TEST(RfactorXmlReaderTest, AFileHoldsNoMoreThanARealOneDoes) {
+  std::string laps = "<Lap/><Lap> </Lap>";
+  for (int64_t i = 0; i <= MAX_SESSION_LAPS; ++i) laps += "<Lap>100.0</Lap>";
+  std::string race = "<Race>" + Driver("<Name>0</Name>", laps);
+  for (std::size_t i = 1; i <= MAX_SESSION_RESULTS; ++i) {
+    race += Driver("<Name>" + std::to_string(i) + "</Name>");
+  }
+  race += "</Race>";
+  for (std::size_t i = 1; i <= MAX_FILE_SESSIONS; ++i) {
+    race += "<Qualify>" + Driver("<Name>Q</Name>") + "</Qualify>";
+  }
+  const ResultsFile file = Read(HEADER + race + FOOTER);
+  ASSERT_EQ(file.sessions.size(), MAX_FILE_SESSIONS);
+  const std::vector<DriverResult>& results = file.sessions[0].results;
+  ASSERT_EQ(results.size(), MAX_SESSION_RESULTS);
+  const auto named = [&](const std::string& name) {
+    return std::find_if(results.begin(), results.end(),
+                        [&](const DriverResult& driver) { return driver.name == name; });
+  };
+  ASSERT_NE(named("0"), results.end());
+  EXPECT_NE(named(std::to_string(MAX_SESSION_RESULTS - 1)), results.end());
+  EXPECT_EQ(named(std::to_string(MAX_SESSION_RESULTS)), results.end());
+  EXPECT_EQ(named("0")->lapTimes.size(), static_cast<std::size_t>(MAX_SESSION_LAPS));
+  EXPECT_EQ(named("0")->laps, MAX_SESSION_LAPS);
+  EXPECT_EQ(named("0")->lapTimes[0].ms, 100000);
+}
+
 TEST(RfactorXmlReaderTest, FilesWithoutADriverSayWhatTheyLack) {
   struct Case {
     std::string bytes;
@@ -343,6 +374,32 @@ TEST(RfactorXmlReaderTest, BytesAfterTheRootAreNoPartOfTheDocument) {
   ASSERT_EQ(file.status, ResultsStatus::Read);
   ASSERT_EQ(file.sessions.size(), 1u);
   for (const DriverResult& driver : file.sessions[0].results) EXPECT_NE(driver.name, "Appended");
+}
+
+// A document in UTF-16 once said it had no <RaceResults> element: it reads as
+// the same document in 8-bit text, with a byte order mark or without one.
+TEST(RfactorXmlReaderTest, AUtf16DocumentIsReadAsWritten) {
+  const auto utf16 = [](const std::string& text, bool bigEndian) {
+    std::string bytes;
+    for (const char c : text) {  // Windows-1252's 0xC9 is U+00C9, as the 8-bit document reads
+      bytes.push_back(bigEndian ? '\0' : c);
+      bytes.push_back(bigEndian ? c : '\0');
+    }
+    return bytes;
+  };
+  const ResultsFile expected = Read(DOCUMENT);
+  for (const std::string& bytes : {"\xFF\xFE" + utf16(DOCUMENT, false), utf16(DOCUMENT, true)}) {
+    EXPECT_TRUE(IsRfactorXml(bytes.substr(0, 4096)));
+    EXPECT_TRUE(IsCompleteRfactorXml(bytes));
+    EXPECT_FALSE(IsCompleteRfactorXml(bytes.substr(0, bytes.size() / 2)));
+    const ResultsFile file = Read(bytes);
+    ASSERT_EQ(file.status, ResultsStatus::Read);
+    ASSERT_EQ(file.sessions.size(), expected.sessions.size());
+    for (std::size_t i = 0; i < file.sessions.size(); ++i) {
+      EXPECT_EQ(Names(file.sessions[i]), Names(expected.sessions[i]));
+      EXPECT_EQ(file.sessions[i].results[0].team, expected.sessions[i].results[0].team);
+    }
+  }
 }
 
 TEST(RfactorXmlReaderTest, SessionElementsByName) {

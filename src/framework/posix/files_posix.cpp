@@ -234,9 +234,16 @@ std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path, std::st
   return file;
 }
 
+std::string LastFileProblem() {
+  return SystemWords(std::error_code(errno == 0 ? EIO : errno, std::generic_category()));
+}
+
 std::unique_ptr<ReplacingFile> CreateReplacingFile(const std::wstring& path) {
   const std::string target = FollowLinks(NativePath(path));
-  if (target.empty()) return nullptr;
+  if (target.empty()) {
+    errno = ENOENT;
+    return nullptr;
+  }
   struct stat existing;
   const bool exists = stat(target.c_str(), &existing) == 0;
   if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode))) {
@@ -244,7 +251,11 @@ std::unique_ptr<ReplacingFile> CreateReplacingFile(const std::wstring& path) {
     return fd < 0 ? nullptr : std::make_unique<PosixDirectFile>(fd);
   }
   // Nothing but a regular file is replaced; one that can't be written to stays.
-  if (exists && (!S_ISREG(existing.st_mode) || access(target.c_str(), W_OK) != 0)) return nullptr;
+  if (exists && !S_ISREG(existing.st_mode)) {
+    errno = S_ISDIR(existing.st_mode) ? EISDIR : EPERM;
+    return nullptr;
+  }
+  if (exists && access(target.c_str(), W_OK) != 0) return nullptr;
   std::string temporaryPath;
   const int fd = CreateTemporary(NativeFolderOf(target), temporaryPath);
   if (fd < 0) return nullptr;

@@ -204,6 +204,12 @@ std::unique_ptr<ReadableFile> OpenReadableFile(const std::wstring& path, std::st
   return readable;
 }
 
+std::string LastFileProblem() {
+  const DWORD code = GetLastError();
+  return SystemWords(std::error_code(static_cast<int>(code == 0 ? ERROR_GEN_FAILURE : code),
+                                     std::system_category()));
+}
+
 std::unique_ptr<ReplacingFile> CreateReplacingFile(const std::wstring& path) {
   if (!IsUsablePath(path)) return nullptr;
   if (const HANDLE device = OpenDeviceToWrite(path); device != INVALID_HANDLE_VALUE) {
