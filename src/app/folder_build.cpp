@@ -80,7 +80,10 @@ FolderBuildReport BuildFolderSiteBeside(const std::vector<std::wstring>& paths,
   if (!outcome.failedPages.empty()) {
     report.problems.append(report.problems.empty() ? L"" : L"\n\n");
     report.problems.append(L"These pages couldn't be written:");
-    for (const std::wstring& page : outcome.failedPages) report.problems.append(L"\n").append(page);
+    for (const FileProblem& page : outcome.failedPages) {
+      report.problems.append(L"\n").append(page.path).append(L": ");
+      report.problems.append(Utf8ToWide(page.message));
+    }
   }
   return report;
 }
