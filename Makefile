@@ -29,7 +29,7 @@ build: build-deps
 run: build
 	mkdir -p out
 	$(BUILD)/src/cli/pitboard examples/gtr_race.txt -o out/gtr_race.html
-	$(BUILD)/src/cli/pitboard site --title "Pitboard examples" -o out/site examples examples/race07_weekend
+	$(BUILD)/src/cli/pitboard site --title "Pitboard examples" -o out/site examples/*.txt examples/race07_weekend
 
 # The build with its test programs (the browser tests' page tool among them).
 test-build: build-deps
