@@ -36,7 +36,8 @@ function measure() {
   const cut = [...document.querySelectorAll('th, td, caption, h1, h2, h3, p, li, dt, dd, figcaption')]
     .filter((e) => e.scrollWidth > e.clientWidth + 1)
     .map(label);
-  const tables = [...document.querySelectorAll('.box > table')].map((table) => {
+  // A driver's own lap table has no driver column to keep in view.
+  const tables = [...document.querySelectorAll('.box > table')].filter((table) => !table.closest('.drv')).map((table) => {
     const box = table.parentElement;
     const inner = rect(box);
     const view = { left: inner.left + box.clientLeft, right: inner.left + box.clientLeft + box.clientWidth };

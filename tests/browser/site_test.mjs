@@ -37,7 +37,9 @@ const LARGEST_PAGE = '2025-06-02_generated_race1.html';
 // Everything the checks need, read in the page.
 function readPage() {
   const text = (e) => e.textContent.trim();
-  const tables = [...document.querySelectorAll('table')].map((t) => ({
+  // The field's tables; each driver's own section holds a table of his laps.
+  const fieldTables = [...document.querySelectorAll('table')].filter((t) => !t.closest('.drv'));
+  const tables = fieldTables.map((t) => ({
     caption: text(t.caption),
     drivers: [...t.tBodies[0].rows].map((r) => text(r.querySelector('th'))),
     timedRows: [...t.tBodies[0].rows].filter((r) =>
@@ -69,8 +71,9 @@ function readPage() {
     unexpectedElements: [...document.body.querySelectorAll('b, i, u, script')].length,
     tables,
     drivers: classification ? classification.drivers : [],
+    driverSections: document.querySelectorAll('section.drv').length,
     laps: classification
-      ? [...document.querySelectorAll('table')][tables.indexOf(classification)].tBodies[0].rows.length
+      ? fieldTables[tables.indexOf(classification)].tBodies[0].rows.length
       : 0,
     charts,
     scrollWidth: document.documentElement.scrollWidth,
@@ -143,6 +146,7 @@ describe('results site in Chromium', () => {
       assert.match(dom.viewport ?? '', /width=device-width/, page);
       assert.equal(dom.scripts, 0, page);
       assert.ok(dom.drivers.length > 0, page);
+      assert.equal(dom.driverSections, dom.drivers.length, `${page}: a section for each driver`);
 
       // Every driver once in each table.
       for (const table of dom.tables) {
