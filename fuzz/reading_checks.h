@@ -17,6 +17,10 @@ namespace pitboard::fuzz {
 // Returns the sessions read.
 std::vector<Session> CheckedReading(std::string_view bytes, std::string_view file);
 
+// A session of a reader that classifies it with its laps: cars in place order,
+// each car once, counts and times never negative, lap places within the field.
+void CheckClassifiedSession(const Session& session);
+
 // How many laps the cars of `sessions` hold: memory must stay linear in the file.
 std::size_t LapsOf(const std::vector<Session>& sessions);
 

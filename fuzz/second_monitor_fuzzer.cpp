@@ -2,7 +2,6 @@
 // them over: every session classified, memory linear in the file (a lap number
 // makes no more laps than the file holds bytes), each car once, race times and
 // crossings never negative, and a JSON document that is valid UTF-8 JSON.
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,30 +12,6 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/reading_checks.h"
 
-namespace pitboard::fuzz {
-namespace {
-
-void CheckSession(const Session& session) {
-  FUZZ_CHECK(!session.results.empty());
-  const int cars = static_cast<int>(session.results.size());
-  std::set<int> slots;
-  for (int i = 0; i < cars; ++i) {
-    const DriverResult& car = session.results[i];
-    FUZZ_CHECK(car.position == i + 1);
-    FUZZ_CHECK(slots.insert(car.slot).second);
-    FUZZ_CHECK(car.laps >= 0);
-    if (car.raceTimeMs) FUZZ_CHECK(*car.raceTimeMs >= 0);
-    if (car.bestLapMs) FUZZ_CHECK(*car.bestLapMs > 0);
-    for (const LapResult& lap : car.lapTimes) {
-      if (lap.position) FUZZ_CHECK(*lap.position >= 1 && *lap.position <= cars);
-      if (lap.loggedElapsedMs) FUZZ_CHECK(*lap.loggedElapsedMs >= 0);
-    }
-  }
-}
-
-}  // namespace
-}  // namespace pitboard::fuzz
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace pitboard;
   using namespace pitboard::fuzz;
@@ -44,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!IsSecondMonitorJson(bytes.substr(0, HEAD_SIZE))) return 0;
 
   std::vector<Session> sessions = CheckedReading(bytes, "export.json");
-  for (const Session& session : sessions) CheckSession(session);
+  for (const Session& session : sessions) CheckClassifiedSession(session);
   // Memory stays linear in the file: a lap takes a byte of it at least.
   FUZZ_CHECK(LapsOf(sessions) <= size);
   CheckEventsJson(std::move(sessions));
